@@ -1,0 +1,82 @@
+// GameState: the one global record of the game, with every field the subsystems share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/hole_map.h"
+#include "platform/dos_files.h"
+
+namespace core {
+
+// A direction as the swing sets it: sign characters ('+' or '-') and steps 0-8
+// whose sum is 8.
+struct ShotDirection {
+  std::uint8_t ColSign = '+';
+  std::uint16_t ColStep = 0;
+  std::uint8_t RowSign = '-';
+  std::uint16_t RowStep = 8;
+};
+
+// A club's reach from one lie, in yards.
+struct ClubReach {
+  std::uint16_t MinYards = 0;
+  std::uint16_t MaxYards = 0;
+  std::uint16_t RiseYards = 0;
+};
+
+constexpr std::size_t kScoreTableBytes = 9 * 18 * 2;
+constexpr std::size_t kRecordBytes = 128;
+constexpr std::size_t kScreenSaveBytes320 = 16000;
+
+struct GameState {
+  // Options from the title questions.
+  std::uint8_t MusicFlag = 'n';  // 'y' or 'n'
+  std::uint8_t SkillLevel = 0;   // 1-4
+  std::uint8_t PlayerCount = 0;  // 1-9
+
+  // The round.
+  std::uint8_t HoleNumber = 0;     // 1-18; 19 once the round is over; 99 in practice
+  std::uint8_t CurrentPlayer = 0;  // 1-9; 0 before the round
+  std::uint8_t Par = 0;
+
+  // The turn in progress.
+  MapOffset BallPosition = 0;
+  std::uint8_t StrokeNumber = 0;
+  std::array<std::uint8_t, 2> StrokeDigits{' ', '1'};  // tens (blank below 10), units
+  std::uint16_t YardsPerCell = 0;
+  std::uint8_t BallLostFlag = 0;
+  std::array<std::uint8_t, kScoreTableBytes> ScoreTable{};  // (player-1)*36 + (hole-1)*2: par, strokes
+
+  std::uint16_t TickCounter = 0;  // advanced by the key waits: the game's only source of chance
+  std::uint8_t EscMenuActive = 0;  // 0xFF while the escape menu is up
+
+  // Course files. The hole file's two digits live in its file control block's name.
+  std::uint8_t CourseFileMissing = 0;  // 0xFF when the last hole load found no file
+  platform::Fcb HoleFile = platform::Fcb::Named("HOLE00.DAT");
+  std::uint16_t RecordIndex = 0;    // next byte of RecordBuffer that NextFileByte returns
+  std::uint32_t FileBytesLeft = 0;  // bytes of the open course file not yet returned
+
+  // Pin and wind.
+  MapOffset CupPosition = 0;
+  MapOffset KeptCupPosition = 0;
+  std::uint8_t WindIndex = 0;  // 0 calm, 1 left, 2 right, 3 down, 4 up
+
+  // Club and swing.
+  std::uint8_t CurrentClub = 0;  // 0 Driver .. 13 Putter
+  ClubReach CurrentReach{};
+  std::uint8_t FaceIndex = 0;
+  ShotDirection Direction{};
+
+  // Display.
+  std::uint8_t PaletteMemory = 0;   // palette to select again after a text-mode screen
+  std::uint16_t SavedCursor = 0;    // row in the high byte, column in the low byte
+  std::uint8_t SavedVideoMode = 0;  // the 640 x 400 build's screen save
+
+  // Buffers. Nothing is allocated while the game runs.
+  MapBuffer Map{};  // HoleMap and HoleTrailer (the green picture while putting)
+  std::array<std::uint8_t, kRecordBytes> RecordBuffer{};
+  std::array<std::uint8_t, kScreenSaveBytes320> ScreenSave{};
+};
+
+}  // namespace core

@@ -1,0 +1,39 @@
+// Drawing the hole map and text on the graphics screen. The same operations serve
+// both builds; each dispatches to the build's drawing back end where they differ.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/context.h"
+
+namespace display {
+
+// The whole picture from the map, then the information box unless the trailer's
+// hole number is "00" or "99".
+void RenderHole(core::Context& ctx);
+// Recomputes the screen bytes of the four-cell group starting at `group`.
+void RedrawCellGroup(core::Context& ctx, core::MapOffset group);
+// Sets (clears) the marker bit on the plus sign of five cells centred on `ball`
+// and redraws them.
+void SetBallMarker(core::Context& ctx, core::MapOffset ball);
+void ClearBallMarker(core::Context& ctx, core::MapOffset ball);
+// The cursor and the whole visible picture, into and out of the one save area.
+void SaveScreen(core::Context& ctx);
+void RestoreScreen(core::Context& ctx);
+// Writes a text ending in '$' into text-mode screen memory from the top-left cell.
+void WriteTextPage(core::Context& ctx, std::string_view textWithDollar, std::uint8_t attribute);
+
+// Prints exactly `text.size()` characters from text cell (row, column) through the
+// BIOS teletype: colour 3, or colour 2 for a byte with bit 7 set (printed without it).
+void PrintAt(core::Context& ctx, std::span<const std::uint8_t> text, std::uint8_t row,
+             std::uint8_t column);
+void PrintAt(core::Context& ctx, std::string_view text, std::uint8_t row, std::uint8_t column);
+
+// The hole information box with the trailer's hole, par, yards and handicap.
+void DrawInfoBox(core::Context& ctx);
+// Puts StrokeDigits into the box, then DrawInfoBox.
+void DrawShotCount(core::Context& ctx);
+
+}  // namespace display

@@ -1,0 +1,70 @@
+// The DOS file control block calls, over ordinary files in the game's directory.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A file control block as the game fills it: drive, blank-padded 8.3 name, and
+// the position fields the game sets after open or create.
+struct Fcb {
+  std::uint8_t drive = 0;  // 0: current drive
+  std::array<char, 8> name{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  std::array<char, 3> ext{' ', ' ', ' '};
+  std::uint16_t currentBlock = 0;
+  std::uint16_t recordSize = 128;
+  std::uint8_t currentRecord = 0;
+  // Set by open: the file's size in bytes, as DOS fills it into the block.
+  std::uint32_t fileSize = 0;
+  // Set by open/create: which open file this block refers to (0: none).
+  std::uint32_t handle = 0;
+
+  // Builds a block from "NAME.EXT".
+  static Fcb Named(const std::string& dotted);
+  // "NAME.EXT" with the padding removed.
+  std::string DottedName() const;
+};
+
+// Results of a sequential read, with the values DOS returns in AL.
+enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 };
+
+// Only the 8.3 names the game itself uses can be opened (HOLEnn.DAT, GREENnn.DAT,
+// SAVEGOLF.DAT, TOPTENn.DAT, matched without regard to case), so no name can reach
+// outside the game's directory. A file is read whole when it is opened; a file the
+// game writes is written beside its final name, flushed, and renamed over it at
+// close, so it is replaced whole or not at all.
+class DosFiles {
+ public:
+  explicit DosFiles(std::filesystem::path directory);
+
+  bool Open(Fcb& fcb);    // false: file not found or name not allowed
+  bool Create(Fcb& fcb);  // empty file; resets current block, record and record size
+  bool Close(Fcb& fcb);   // false: the file could not be written
+  bool Delete(Fcb& fcb);  // false: no such file
+  void SetTransferArea(std::span<std::uint8_t> area);
+  ReadResult SequentialRead(Fcb& fcb);
+  bool SequentialWrite(Fcb& fcb);  // false: no room or not open
+
+  const std::filesystem::path& Directory() const { return directory_; }
+
+  // The host path a DOS name resolves to, or empty when the name is not one of the
+  // game's names. Exposed for tests and for the start-up's course lookup.
+  std::filesystem::path Resolve(const Fcb& fcb) const;
+
+ private:
+  struct OpenFile;
+  OpenFile* Find(const Fcb& fcb);
+
+  std::filesystem::path directory_;
+  std::span<std::uint8_t> transfer_;
+  std::vector<std::unique_ptr<OpenFile>> open_;
+  std::uint32_t nextHandle_ = 1;
+};
+
+}  // namespace platform

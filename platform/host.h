@@ -1,0 +1,35 @@
+// The one seam between the emulated PC and the machine it runs on.
+//
+// Two back ends implement it: the window back end (a real window, real-time
+// pacing, audio) and the headless back end (no window, unthrottled clock). The
+// program picks one at start-up; nothing else in the game knows which it got.
+#pragma once
+
+#include "platform/turns.h"
+
+namespace platform {
+
+class VideoBios;
+
+// Thrown from inside any machine service when the host wants the program to end
+// (the window was closed, or a scripted session ran out of keys). The game treats
+// it as its quit path: it unwinds to the exit step, which restores text mode.
+struct HostQuit {};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Virtual time has reached `now`. The window back end sleeps until wall time
+  // catches up (waiting on host events, never spinning), takes the host's keys,
+  // and presents the screen when it changed. The headless back end returns at once.
+  // May throw HostQuit.
+  virtual void Pace(Turns now, const VideoBios& screen) = 0;
+
+  // The game is about to wait for a key in a way that needs the host to deliver
+  // one (DOS buffered line input). Blocks until the host has taken new events;
+  // the headless back end returns at once.
+  virtual void WaitForHostInput(Turns now, const VideoBios& screen) = 0;
+};
+
+}  // namespace platform

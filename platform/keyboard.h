@@ -1,0 +1,103 @@
+// Keys as DOS delivers them, and where they come from.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One key press as the game receives it: an ordinary key is one byte (ASCII,
+// Enter 13, Esc 27, Backspace 8); an extended key arrives as 0 and then its scan
+// code (arrows, F1-F10, Home, End, PgUp, PgDn, Ins, Del).
+struct Key {
+  std::uint8_t code = 0;  // the byte, or the scan code when extended
+  bool extended = false;
+  bool operator==(const Key&) const = default;
+};
+
+namespace scan {
+constexpr std::uint8_t kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F;
+constexpr std::uint8_t kF6 = 0x40, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44;
+constexpr std::uint8_t kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kRight = 0x4D;
+constexpr std::uint8_t kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53;
+}  // namespace scan
+
+// Where the keyboard's keys come from. The DOS layer asks at every keyboard check
+// (one call of direct console input) and, for buffered line input, for the next key
+// of the line.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  // One keyboard check: a key if one is ready now, else nothing.
+  virtual std::optional<Key> Check() = 0;
+  // The next key typed into a DOS input line. Nothing yet means: ask again after
+  // the host has taken its events.
+  virtual std::optional<Key> NextLineKey() = 0;
+};
+
+// Keys typed on the host, in the order typed; the window back end pushes them.
+// Like the PC's keyboard buffer it holds at most 15 keys and drops further ones.
+class LiveKeys final : public KeySource {
+ public:
+  void Push(Key key);
+  std::optional<Key> Check() override;
+  std::optional<Key> NextLineKey() override;
+
+ private:
+  std::deque<Key> queue_;
+};
+
+// One line of a key file: let `emptyChecks` keyboard checks find no key, then the
+// key is ready at the next check.
+struct ScriptedKey {
+  std::uint32_t emptyChecks = 0;
+  Key key;
+};
+
+// Parses a key file: one key per line, "N KEY"; KEY is a printable character,
+// space, enter, esc, backspace, up, down, left, right, f1-f10, home, end, pgup,
+// pgdn, ins, del, or 0xNN for one raw DOS byte; '#' starts a comment. On a
+// malformed line returns nothing and sets `error` to a message naming the line.
+std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
+                                                       std::string& error);
+// The KEY word of a key file for `key` (the inverse of the parser).
+std::string KeyName(const Key& key);
+
+// Plays a key file back. When a check comes after the last key was taken, calls
+// `onExhausted` (which may throw to end the session) and then, if it returns,
+// reports no key from then on.
+class ScriptedKeys final : public KeySource {
+ public:
+  ScriptedKeys(std::vector<ScriptedKey> keys, std::function<void()> onExhausted);
+  std::optional<Key> Check() override;
+  std::optional<Key> NextLineKey() override;
+  bool Exhausted() const { return next_ >= keys_.size(); }
+
+ private:
+  std::vector<ScriptedKey> keys_;
+  std::size_t next_ = 0;
+  std::uint32_t waited_ = 0;
+  std::function<void()> onExhausted_;
+  bool notified_ = false;
+};
+
+// Passes keys through from another source and writes them as a key file, so a
+// session can be replayed exactly.
+class RecordingKeys final : public KeySource {
+ public:
+  RecordingKeys(KeySource& inner, std::ostream& out);
+  std::optional<Key> Check() override;
+  std::optional<Key> NextLineKey() override;
+
+ private:
+  KeySource& inner_;
+  std::ostream& out_;
+  std::uint32_t emptyChecks_ = 0;
+};
+
+}  // namespace platform

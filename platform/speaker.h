@@ -1,0 +1,90 @@
+// The interval timer's channel 2 and the speaker gate, and what they played.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/turns.h"
+
+namespace platform {
+
+// The timer's input clock on the PC, in Hz: the speaker sounds this / divisor.
+constexpr double kTimerHz = 1193182.0;
+
+// What the speaker is doing from a moment on: silent unless both gate bits of
+// port 61h are set; sounding a square wave of kTimerHz / divisor otherwise.
+struct SpeakerChange {
+  Turns at = 0;
+  std::uint16_t divisor = 0;  // 0 means 65,536, as the timer counts it
+  bool sounding = false;
+};
+
+class SpeakerListener {
+ public:
+  virtual ~SpeakerListener() = default;
+  virtual void OnSpeakerChange(const SpeakerChange& change) = 0;
+};
+
+// Ports 43h (timer control), 42h (channel 2 data, low byte then high) and 61h
+// (bits 0 and 1: timer 2 gate and speaker data). Every change of what is heard is
+// passed to the listeners, stamped with the virtual time.
+class Speaker {
+ public:
+  void AddListener(SpeakerListener& listener) { listeners_.push_back(&listener); }
+  void Out(std::uint16_t port, std::uint8_t value, Turns now);
+  std::uint8_t In(std::uint16_t port) const;
+  bool Sounding() const;
+  std::uint16_t Divisor() const { return divisor_; }
+
+ private:
+  void Notify(Turns now);
+
+  std::vector<SpeakerListener*> listeners_;
+  std::uint8_t control_ = 0;
+  std::uint16_t divisor_ = 0;
+  std::uint16_t latch_ = 0;
+  bool lowByteNext_ = true;
+  std::uint8_t port61_ = 0x30;
+  bool lastSounding_ = false;
+  std::uint16_t lastDivisor_ = 0;
+};
+
+// Renders what the speaker played as audio samples: a square wave with its edges
+// placed to the sample (each sample holds the fraction of its time the wave was
+// high), then a gentle low-pass so it is not harsh.
+class SquareWaveRenderer {
+ public:
+  // `turnSeconds`: duration of one turn; `sampleRate` in Hz.
+  SquareWaveRenderer(double turnSeconds, int sampleRate);
+  // Changes must come in time order.
+  void Add(const SpeakerChange& change);
+  // Renders samples up to virtual time `until` (exclusive) into `out`, appending.
+  void RenderUntil(Turns until, std::vector<float>& out);
+  int SampleRate() const { return sampleRate_; }
+
+ private:
+  double turnSeconds_;
+  int sampleRate_;
+  std::vector<SpeakerChange> pending_;
+  SpeakerChange current_{};
+  double phase_ = 0.0;       // position in the current wave period, 0..1
+  std::uint64_t samplesDone_ = 0;
+  float lowPass_ = 0.0f;
+};
+
+// Records every speaker change of a run and writes them as a WAV file at the end.
+class WavRecorder final : public SpeakerListener {
+ public:
+  WavRecorder(double turnSeconds, int sampleRate = 44100);
+  void OnSpeakerChange(const SpeakerChange& change) override;
+  // Renders from time 0 to `end` and writes 16-bit mono PCM. False on failure.
+  bool Write(const std::string& path, Turns end, std::string& error) const;
+
+ private:
+  double turnSeconds_;
+  int sampleRate_;
+  std::vector<SpeakerChange> changes_;
+};
+
+}  // namespace platform

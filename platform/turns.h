@@ -1,0 +1,28 @@
+// Virtual time of the emulated PC, counted in busy-wait turns.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// One turn is one pass of the game's empty counting loop. Everything the game
+// does is paced by these, so virtual time is simply a count of them.
+using Turns = std::uint64_t;
+
+// A busy-wait count of 0 stands for 65,536 turns, as the 16-bit loop counter wraps.
+constexpr Turns kPauseUnitTurns = 65536;
+
+// Turn counts charged for machine services besides explicit busy-waits, so that
+// loops without a pause (club selection, the power bar at its fastest) run at the
+// pace they had on the original 4.77 MHz PC. Estimates, see docs/timing.md.
+struct ServiceCosts {
+  Turns keyboardCheck = 24;   // DOS direct console input, INT 21h round trip
+  Turns dosCall = 40;         // any other DOS call (file, console output)
+  Turns biosCall = 12;        // BIOS video call without drawing (cursor, palette)
+  Turns biosGlyph = 160;      // BIOS drawing of one character in a graphics mode
+  Turns biosTextCell = 20;    // BIOS writing one character in a text mode
+  Turns videoByte = 1;        // one byte of video memory read or written directly
+  Turns portAccess = 1;       // one IN or OUT instruction
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+// The emulated BIOS video services and the display adapter's registers.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/font.h"
+#include "platform/video_memory.h"
+
+namespace platform {
+
+struct CursorPos {
+  std::uint8_t row = 0;
+  std::uint8_t col = 0;
+  bool operator==(const CursorPos&) const = default;
+};
+
+// Display page 0 throughout. Modes: 2 (80 x 25 text, black and white), 3 (80 x 25
+// colour text), 4 (320 x 200, four colours; a 40 x 25 text grid of 8 x 8 cells) and
+// room for 9 (640 x 400, four colours, 80 x 25 grid of 8 x 16 cells; B800h and A800h).
+class VideoBios {
+ public:
+  // `textFont` is the font of the text modes and of mode 9 (8 x 8 for the CGA
+  // build, 8 x 16 for the 640 x 400 build); mode 4 always uses the 8 x 8 font.
+  VideoBios(VideoMemory& memory, const Font& textFont);
+
+  // INT 10h services.
+  void SetMode(std::uint8_t mode);  // mode set and screen cleared
+  std::uint8_t GetMode() const { return mode_; }
+  void SetBackground(std::uint8_t colour);  // colour 0 of the graphics screen
+  void SelectPalette(std::uint8_t palette);  // 0: green/red/brown, 1: cyan/magenta/grey
+  void SetCursor(std::uint8_t row, std::uint8_t col);
+  CursorPos GetCursor() const { return cursor_; }
+  void SetCursorShape(std::uint8_t startLine, std::uint8_t endLine);
+  // Teletype: graphics modes draw the glyph in `colour` on colour 0; text modes keep
+  // the cell's attribute. CR, LF, BS (8) and bell (7) act; other codes are drawn.
+  // The cursor advances, wraps at the row's end and scrolls at the screen's end.
+  void Teletype(std::uint8_t ch, std::uint8_t colour);
+  // Draws at the cursor `count` times (the cursor does not move). In graphics modes
+  // `attr` is the colour; bit 7 set XORs the glyph onto the screen, as the BIOS does.
+  void WriteCharAttr(std::uint8_t ch, std::uint8_t attr, std::uint16_t count);
+  // Text modes keep the cell's attribute; graphics modes have no attribute to keep
+  // and draw in `graphicsColour` (the caller's BL register on the original).
+  void WriteChar(std::uint8_t ch, std::uint16_t count, std::uint8_t graphicsColour = 3);
+  std::uint8_t ReadCharAtCursor() const;
+  std::uint8_t ReadAttrAtCursor() const;
+  // Scroll the window up by `lines` (0: blank it), filling with `fill` (text: an
+  // attribute; graphics: a colour number).
+  void ScrollUp(std::uint8_t lines, std::uint8_t top, std::uint8_t left, std::uint8_t bottom,
+                std::uint8_t right, std::uint8_t fill);
+
+  // Adapter registers: 3DAh status (bit 3 during vertical retrace, bit 0 during
+  // horizontal blanking) and 3D8h mode control (bit 3 enables the picture).
+  std::uint8_t ReadStatus(std::uint64_t nowTurns) const;
+  void WriteModeControl(std::uint8_t value);
+  std::uint8_t ModeControl() const { return modeControl_; }
+
+  // Display state for scan-out.
+  std::uint8_t Background() const { return background_; }
+  std::uint8_t Palette() const { return palette_; }
+  bool IsTextMode() const { return mode_ == 2 || mode_ == 3 || mode_ <= 1 || mode_ == 7; }
+  int Columns() const;  // 40 or 80
+  int Rows() const { return 25; }
+  const Font& CellFont() const;  // the font of the current mode
+  std::uint8_t CursorStart() const { return cursorStart_; }
+  std::uint8_t CursorEnd() const { return cursorEnd_; }
+  bool PictureEnabled() const { return (modeControl_ & 0x08) != 0; }
+  const VideoMemory& Memory() const { return memory_; }
+  VideoMemory& Memory() { return memory_; }
+  // Changes whenever anything visible changes: memory, mode, palette, cursor.
+  std::uint64_t Generation() const { return memory_.Generation() + stateGeneration_; }
+
+ private:
+  void DrawGlyph(int row, int col, std::uint8_t ch, std::uint8_t colour, bool xorMode);
+  void ScrollGraphics(std::uint8_t lines, std::uint8_t top, std::uint8_t left,
+                      std::uint8_t bottom, std::uint8_t right, std::uint8_t fill);
+  void AdvanceCursor();
+  void LineFeed();
+
+  VideoMemory& memory_;
+  const Font& textFont_;
+  std::uint8_t mode_ = 3;
+  std::uint8_t background_ = 0;
+  std::uint8_t palette_ = 1;
+  std::uint8_t modeControl_ = 0x29;
+  std::uint8_t cursorStart_ = 6;
+  std::uint8_t cursorEnd_ = 7;
+  CursorPos cursor_{};
+  std::uint64_t stateGeneration_ = 0;
+};
+
+}  // namespace platform

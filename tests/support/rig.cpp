@@ -1,0 +1,45 @@
+#include "tests/support/rig.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "golf-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+Rig::Rig(std::vector<platform::ScriptedKey> keys)
+    : keys_(std::make_unique<platform::ScriptedKeys>(std::move(keys), [] { throw KeysUsedUp{}; })),
+      state_(std::make_unique<core::GameState>()) {
+  platform::PcConfig config;
+  config.directory = dir_.path();
+  pc_ = std::make_unique<platform::Pc>(config, host_, *keys_);
+  ctx_ = std::make_unique<core::Context>(core::Context{*pc_, *state_, build_});
+}
+
+static std::vector<platform::ScriptedKey> ParseOrThrow(const std::string& text) {
+  std::string error;
+  auto keys = platform::ParseKeyScript(text, error);
+  if (!keys) throw std::invalid_argument(error);
+  return *keys;
+}
+
+Rig::Rig(const std::string& keyScript) : Rig(ParseOrThrow(keyScript)) {}
+
+void Rig::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+  std::ofstream out(dir_.path() / name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write test file " + name);
+}
+
+}  // namespace testing_support
