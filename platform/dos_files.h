@@ -41,7 +41,9 @@ enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 
 // close, so it is replaced whole or not at all.
 class DosFiles {
  public:
-  explicit DosFiles(std::filesystem::path directory);
+  // Course files come from `directory`; SAVEGOLF.DAT and the top-ten tables from
+  // `dataDirectory` (the same folder when empty).
+  explicit DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory = {});
 
   bool Open(Fcb& fcb);    // false: file not found or name not allowed
   bool Create(Fcb& fcb);  // empty file; resets current block, record and record size
@@ -62,6 +64,7 @@ class DosFiles {
   OpenFile* Find(const Fcb& fcb);
 
   std::filesystem::path directory_;
+  std::filesystem::path dataDirectory_;
   std::span<std::uint8_t> transfer_;
   std::vector<std::unique_ptr<OpenFile>> open_;
   std::uint32_t nextHandle_ = 1;

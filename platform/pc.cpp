@@ -7,7 +7,7 @@ Pc::Pc(const PcConfig& config, Host& host, KeySource& keys)
       host_(host),
       keys_(keys),
       bios_(memory_, config.textFont != nullptr ? *config.textFont : Font8x8()),
-      files_(config.directory) {}
+      files_(config.directory, config.dataDirectory) {}
 
 void Pc::Charge(Turns turns) {
   clock_.Advance(turns);

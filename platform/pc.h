@@ -23,7 +23,11 @@
 namespace platform {
 
 struct PcConfig {
-  std::filesystem::path directory;  // the game's current directory
+  // The game's current directory, as DOS had it. The course files (HOLEnn.DAT,
+  // GREENnn.DAT) are read from `directory`; the saved game and the top-ten tables
+  // live in `dataDirectory`, which is the same folder when left empty.
+  std::filesystem::path directory;
+  std::filesystem::path dataDirectory;
   const Font* textFont = nullptr;   // font of the text modes; default 8 x 8
   ServiceCosts costs{};
 };
