@@ -56,6 +56,10 @@ struct GameState {
   platform::Fcb HoleFile = platform::Fcb::Named("HOLE00.DAT");
   std::uint16_t RecordIndex = 0;    // next byte of RecordBuffer that NextFileByte returns
   std::uint32_t FileBytesLeft = 0;  // bytes of the open course file not yet returned
+  // A course file whose pairs ended before the map was full counts as missing; the
+  // program names it on standard error once the screen is back in text mode.
+  std::uint8_t CourseFileShort = 0;  // 0xFF once a short course file was met
+  platform::Fcb ShortCourseFile{};   // the last such file
 
   // Pin and wind.
   MapOffset CupPosition = 0;
@@ -72,6 +76,9 @@ struct GameState {
   std::uint8_t PaletteMemory = 0;   // palette to select again after a text-mode screen
   std::uint16_t SavedCursor = 0;    // row in the high byte, column in the low byte
   std::uint8_t SavedVideoMode = 0;  // the 640 x 400 build's screen save
+  // The information box picture (80 x 50 pixels, 20 bytes a row), changed in place
+  // as digits are stamped into it; filled from its drawing at start-up.
+  std::array<std::uint8_t, 1000> InfoBoxPicture{};
 
   // Buffers. Nothing is allocated while the game runs.
   MapBuffer Map{};  // HoleMap and HoleTrailer (the green picture while putting)
