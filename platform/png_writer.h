@@ -1,14 +1,22 @@
 // Writing a frame as a PNG file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/scan_out.h"
 
 namespace platform {
 
-// Writes the frame, one image pixel per frame pixel. Returns false (and leaves no
-// partial file behind) when the file cannot be written; `error` then says why.
+enum class PngChannels : std::uint8_t { Rgb, Rgba };
+
+// Writes the frame, one image pixel per frame pixel, 8 bits per channel (RGB unless
+// asked for RGBA, the alpha taken from the frame's top byte). The image is written
+// to a temporary file beside `path` and renamed over it when complete, so `path`
+// never holds a partial image. Returns false (and leaves no partial file behind)
+// when the file cannot be written; `error` then says why.
 bool WritePng(const Frame& frame, const std::string& path, std::string& error);
+bool WritePng(const Frame& frame, const std::string& path, PngChannels channels,
+              std::string& error);
 
 }  // namespace platform

@@ -14,9 +14,23 @@ struct CursorPos {
   bool operator==(const CursorPos&) const = default;
 };
 
-// Display page 0 throughout. Modes: 2 (80 x 25 text, black and white), 3 (80 x 25
-// colour text), 4 (320 x 200, four colours; a 40 x 25 text grid of 8 x 8 cells) and
-// room for 9 (640 x 400, four colours, 80 x 25 grid of 8 x 16 cells; B800h and A800h).
+// Timing of the colour display as seen through its status register, in turns of
+// virtual time. The adapter's 14.31818 MHz dot clock draws a scan line of 912 dots
+// in 63.695 us and a frame of 262 lines in 16.688 ms (59.92 Hz). One turn lasts
+// 3.562 us, so a frame is 16688 / 3.562 = 4685 turns and a line about 18 turns.
+// The vertical retrace bit is set for the last 22 lines of the frame (1.40 ms,
+// 393 turns); the horizontal blanking bit for the last 5 turns of each line
+// (272 of its 912 dots are outside the picture).
+constexpr std::uint64_t kFrameTurns = 4685;
+constexpr std::uint64_t kLineTurns = 18;
+constexpr std::uint64_t kVerticalRetraceTurns = 393;
+constexpr std::uint64_t kHorizontalBlankTurns = 5;
+
+// Display page 0 throughout. Modes: 0 and 1 (40 x 25 text), 2 (80 x 25 text, black
+// and white), 3 (80 x 25 colour text), 4 and 5 (320 x 200, four colours; a 40 x 25
+// text grid of 8 x 8 cells) and 9 (640 x 400, four colours, an 80 x 25 grid of 8 x 16
+// cells, in four banks at B800h and A800h). Any other mode number is ignored and the
+// current mode stays, as a BIOS does with a mode it does not offer.
 class VideoBios {
  public:
   // `textFont` is the font of the text modes and of mode 9 (8 x 8 for the CGA
@@ -26,7 +40,7 @@ class VideoBios {
   // INT 10h services.
   void SetMode(std::uint8_t mode);  // mode set and screen cleared
   std::uint8_t GetMode() const { return mode_; }
-  void SetBackground(std::uint8_t colour);  // colour 0 of the graphics screen
+  void SetBackground(std::uint8_t colour);   // colour 0 of the graphics screen
   void SelectPalette(std::uint8_t palette);  // 0: green/red/brown, 1: cyan/magenta/grey
   void SetCursor(std::uint8_t row, std::uint8_t col);
   CursorPos GetCursor() const { return cursor_; }
@@ -57,9 +71,13 @@ class VideoBios {
   // Display state for scan-out.
   std::uint8_t Background() const { return background_; }
   std::uint8_t Palette() const { return palette_; }
-  bool IsTextMode() const { return mode_ == 2 || mode_ == 3 || mode_ <= 1 || mode_ == 7; }
+  bool IsTextMode() const { return mode_ <= 3; }
   int Columns() const;  // 40 or 80
   int Rows() const { return 25; }
+  // Size of the picture in pixels: 320 x 200 (modes 4, 5), 640 x 400 (mode 9), and in
+  // text modes 8 pixels per column by the font's height per row.
+  int PixelWidth() const;
+  int PixelHeight() const;
   const Font& CellFont() const;  // the font of the current mode
   std::uint8_t CursorStart() const { return cursorStart_; }
   std::uint8_t CursorEnd() const { return cursorEnd_; }
@@ -70,9 +88,17 @@ class VideoBios {
   std::uint64_t Generation() const { return memory_.Generation() + stateGeneration_; }
 
  private:
+  std::uint16_t TextCellOffset(int row, int col) const {
+    return static_cast<std::uint16_t>((row * Columns() + col) * 2);
+  }
+  // The first byte of pixel line `y` of a graphics mode, as the frame buffer lays
+  // it out (two interleaved banks in modes 4 and 5, four in mode 9).
+  std::uint8_t* LineBytes(int y);
+  const std::uint8_t* LineBytes(int y) const;
   void DrawGlyph(int row, int col, std::uint8_t ch, std::uint8_t colour, bool xorMode);
-  void ScrollGraphics(std::uint8_t lines, std::uint8_t top, std::uint8_t left,
-                      std::uint8_t bottom, std::uint8_t right, std::uint8_t fill);
+  std::uint8_t MatchGlyph(int row, int col) const;
+  void ScrollGraphics(std::uint8_t lines, std::uint8_t top, std::uint8_t left, std::uint8_t bottom,
+                      std::uint8_t right, std::uint8_t fill);
   void AdvanceCursor();
   void LineFeed();
 
