@@ -1,0 +1,16 @@
+// The quit path: the one orderly way out of the game from any depth.
+//
+// Esc at a title question (and, later, kill or save in the escape menu) throws
+// QuitGame. It unwinds every routine in between up to RunGame, which always ends
+// in the exit step: the screen back in 80 x 25 text mode, then return. Nothing
+// ever ends the program directly, so the text mode is never skipped.
+#pragma once
+
+namespace game {
+
+struct QuitGame {};
+
+// Takes the quit path from wherever the game is.
+[[noreturn]] inline void TakeQuitPath() { throw QuitGame{}; }
+
+}  // namespace game

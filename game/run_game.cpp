@@ -1,0 +1,34 @@
+#include "game/run_game.h"
+
+#include "display/screen.h"
+#include "game/quit_path.h"
+#include "game/round.h"
+#include "game/title_screen.h"
+
+namespace game {
+
+void ExitToText(core::Context& ctx) {
+  try {
+    ctx.pc.SetVideoMode(2);
+  } catch (const platform::HostQuit&) {
+    // A host that is shutting down may refuse to pace the call; the screen still
+    // goes back to text mode, as every way out must.
+    ctx.pc.Screen().SetMode(2);
+  }
+}
+
+void RunGame(core::Context& ctx) {
+  try {
+    // The map buffer and the build's display data as the program image holds them.
+    ctx.build.screen->InitialState(ctx.state);
+    ShowTitle(ctx);
+    PlayRound(ctx);
+  } catch (const QuitGame&) {
+    // Esc at a question: straight to the exit step.
+  } catch (const platform::HostQuit&) {
+    // The host ended the session (window closed, scripted keys used up).
+  }
+  ExitToText(ctx);
+}
+
+}  // namespace game

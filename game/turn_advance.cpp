@@ -1,0 +1,21 @@
+#include "game/turn_advance.h"
+
+#include "game/hole_file_digits.h"
+
+namespace game {
+
+void AdvanceTurn(core::GameState& state) {
+  ++state.CurrentPlayer;
+  if (state.CurrentPlayer <= state.PlayerCount) return;
+  state.CurrentPlayer = 1;
+  ++state.HoleNumber;
+  char& tens = state.HoleFile.name[kHoleTensPlace];
+  char& units = state.HoleFile.name[kHoleUnitsPlace];
+  ++units;
+  if (units > '9') {
+    units = '0';
+    ++tens;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// Passing the turn from player to player and from hole to hole.
+#pragma once
+
+#include "core/game_state.h"
+
+namespace game {
+
+// The next turn: CurrentPlayer + 1; after the last player, player 1 on the next
+// hole, with the hole file's digits counted on ("09" becomes "10"). After hole 18
+// HoleNumber becomes 19, which ends the round.
+void AdvanceTurn(core::GameState& state);
+
+}  // namespace game

@@ -1,0 +1,108 @@
+// Start-up, the quit path and the exit step.
+#include "game/run_game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/context.h"
+#include "display/screen.h"
+#include "game/build_profiles.h"
+#include "platform/headless/headless_host.h"
+#include "platform/keyboard.h"
+#include "platform/pc.h"
+#include "tests/game/fixture_course.h"
+#include "tests/game/screen_text.h"
+#include "tests/support/rig.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::KeysUsedUp;
+using testing_support::Rig;
+
+struct EscCase {
+  const char* script;
+  std::uint8_t music, skill;
+};
+
+class EscAtQuestion : public ::testing::TestWithParam<EscCase> {};
+
+TEST_P(EscAtQuestion, QuitsInTextModeWithoutSaving) {
+  const EscCase& c = GetParam();
+  Rig rig(c.script);
+  rig.build() = game::Golf320Profile();
+  game_test::WriteFixtureCourse(rig, {0, 1});
+  game::RunGame(rig.ctx());
+  EXPECT_TRUE(rig.KeysExhausted());
+  EXPECT_EQ(rig.pc().Screen().GetMode(), 2);
+  EXPECT_EQ(rig.state().MusicFlag, c.music);
+  EXPECT_EQ(rig.state().SkillLevel, c.skill);
+  EXPECT_EQ(rig.state().PlayerCount, 0);
+  EXPECT_EQ(rig.state().HoleNumber, 0) << "the round never started";
+  EXPECT_FALSE(std::filesystem::exists(rig.dir() / "SAVEGOLF.DAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, EscAtQuestion,
+                         ::testing::Values(EscCase{"0 esc\n", 'n', 0},
+                                           EscCase{"0 y\n5 esc\n", 'y', 0},
+                                           EscCase{"0 y\n0 3\n0 esc\n", 'y', 3},
+                                           EscCase{"0 n\n0 1\n0 n\n0 0\n0 esc\n", 'n', 1}));
+
+TEST(RunGame, MissingTitlePictureLeavesTheInitialMapUnderTheQuestions) {
+  Rig rig("");
+  rig.build() = game::Golf320Profile();
+  game_test::WriteFixtureCourse(rig, {1});
+  EXPECT_THROW(game::RunGame(rig.ctx()), KeysUsedUp);
+  core::MapBuffer initial{};
+  display::Cga320Screen().InitialMap(initial);
+  EXPECT_EQ(rig.state().Map, initial);
+  EXPECT_EQ(rig.state().CourseFileMissing, 0xFF);
+  EXPECT_EQ(game_test::ScreenText(rig.pc(), 10, 15, 12), "MERLOW, KESH");
+  EXPECT_EQ(game_test::ScreenText(rig.pc(), 18, 7, 28), "Do you want music included? ");
+}
+
+TEST(RunGame, MissingTitlePictureStillPlaysTheRound) {
+  Rig rig("0 n\n0 2\n0 n\n0 1\n0 space\n");
+  rig.build() = game::Golf320Profile();
+  game_test::WriteFixtureCourse(rig, {1});
+  game::RunGame(rig.ctx());
+  EXPECT_TRUE(rig.KeysExhausted());
+  EXPECT_EQ(rig.state().HoleNumber, 2) << "hole 1 was played, hole 2 is missing";
+  EXPECT_EQ(rig.pc().Screen().GetMode(), 2);
+}
+
+// The host ending the session (window closed, scripted keys used up) is a quit
+// path too: the game unwinds and ends in text mode.
+struct SessionCase {
+  const char* script;
+  int hole;  // HoleNumber when the host ended the session
+};
+
+class HostEndsSession : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(HostEndsSession, EndsInTextMode) {
+  testing_support::TempDir dir;
+  game_test::WriteFixtureCourse(dir.path(), {0, 1});
+  std::string error;
+  auto script = platform::ParseKeyScript(GetParam().script, error);
+  ASSERT_TRUE(script) << error;
+  platform::HeadlessHost host;
+  platform::ScriptedKeys keys(*script, [] { throw platform::HostQuit{}; });
+  platform::PcConfig config;
+  config.directory = dir.path();
+  platform::Pc pc(config, host, keys);
+  core::GameState state;
+  core::Context ctx{pc, state, game::Golf320Profile()};
+  game::RunGame(ctx);
+  EXPECT_TRUE(keys.Exhausted());
+  EXPECT_EQ(state.HoleNumber, GetParam().hole);
+  EXPECT_EQ(pc.Screen().GetMode(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, HostEndsSession,
+                         ::testing::Values(SessionCase{"", 0}, SessionCase{"0 y\n", 0},
+                                           SessionCase{"0 n\n0 2\n0 n\n0 1\n", 1}));
+
+}  // namespace
