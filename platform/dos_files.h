@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -44,6 +45,9 @@ class DosFiles {
   // Course files come from `directory`; SAVEGOLF.DAT and the top-ten tables from
   // `dataDirectory` (the same folder when empty).
   explicit DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory = {});
+  ~DosFiles();
+  DosFiles(const DosFiles&) = delete;
+  DosFiles& operator=(const DosFiles&) = delete;
 
   bool Open(Fcb& fcb);    // false: file not found or name not allowed
   bool Create(Fcb& fcb);  // empty file; resets current block, record and record size
@@ -59,15 +63,29 @@ class DosFiles {
   // game's names. Exposed for tests and for the start-up's course lookup.
   std::filesystem::path Resolve(const Fcb& fcb) const;
 
+  // Opens the temporary file a close writes before renaming it over the target:
+  // returns a writable file descriptor, or -1. Tests replace it to make the write
+  // fail as a full disk does; an empty function restores the ordinary one.
+  using TempFileOpener = std::function<int(const std::filesystem::path& temp)>;
+  void SetTempFileOpener(TempFileOpener opener);
+
  private:
   struct OpenFile;
   OpenFile* Find(const Fcb& fcb);
+  OpenFile& Attach(Fcb& fcb, std::filesystem::path path, std::vector<std::uint8_t> bytes);
+  void Forget(std::uint32_t handle);
+  bool ReplaceWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
+  const std::filesystem::path& FolderFor(const Fcb& fcb) const;
+  static bool Allowed(const Fcb& fcb);
+  static std::uint64_t RecordOffset(const Fcb& fcb);
+  static void Advance(Fcb& fcb);
 
   std::filesystem::path directory_;
   std::filesystem::path dataDirectory_;
   std::span<std::uint8_t> transfer_;
   std::vector<std::unique_ptr<OpenFile>> open_;
   std::uint32_t nextHandle_ = 1;
+  TempFileOpener openTemp_;
 };
 
 }  // namespace platform

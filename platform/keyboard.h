@@ -38,6 +38,9 @@ class KeySource {
   // The next key typed into a DOS input line. Nothing yet means: ask again after
   // the host has taken its events.
   virtual std::optional<Key> NextLineKey() = 0;
+  // True when no key will ever come again (a key file played to its end), so
+  // waiting for one would wait for ever.
+  virtual bool Finished() const { return false; }
 };
 
 // Keys typed on the host, in the order typed; the window back end pushes them.
@@ -63,8 +66,7 @@ struct ScriptedKey {
 // space, enter, esc, backspace, up, down, left, right, f1-f10, home, end, pgup,
 // pgdn, ins, del, or 0xNN for one raw DOS byte; '#' starts a comment. On a
 // malformed line returns nothing and sets `error` to a message naming the line.
-std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
-                                                       std::string& error);
+std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text, std::string& error);
 // The KEY word of a key file for `key` (the inverse of the parser).
 std::string KeyName(const Key& key);
 
@@ -77,6 +79,7 @@ class ScriptedKeys final : public KeySource {
   std::optional<Key> Check() override;
   std::optional<Key> NextLineKey() override;
   bool Exhausted() const { return next_ >= keys_.size(); }
+  bool Finished() const override { return Exhausted(); }
 
  private:
   std::vector<ScriptedKey> keys_;
@@ -93,8 +96,11 @@ class RecordingKeys final : public KeySource {
   RecordingKeys(KeySource& inner, std::ostream& out);
   std::optional<Key> Check() override;
   std::optional<Key> NextLineKey() override;
+  bool Finished() const override { return inner_.Finished(); }
 
  private:
+  void Write(const Key& key);
+
   KeySource& inner_;
   std::ostream& out_;
   std::uint32_t emptyChecks_ = 0;

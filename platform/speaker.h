@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -64,13 +65,19 @@ class SquareWaveRenderer {
   int SampleRate() const { return sampleRate_; }
 
  private:
+  // Renders `seconds` of the current state from the current phase: the time the
+  // wave was high less half the time, so the level is centred on zero.
+  double Segment(double seconds);
+  void Apply(const SpeakerChange& change);
+
   double turnSeconds_;
   int sampleRate_;
-  std::vector<SpeakerChange> pending_;
+  double lowPassGain_;
+  std::deque<SpeakerChange> pending_;
   SpeakerChange current_{};
-  double phase_ = 0.0;       // position in the current wave period, 0..1
+  double phase_ = 0.0;  // position in the current wave period, 0..1
   std::uint64_t samplesDone_ = 0;
-  float lowPass_ = 0.0f;
+  double lowPass_ = 0.0;
 };
 
 // Records every speaker change of a run and writes them as a WAV file at the end.

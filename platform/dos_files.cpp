@@ -1,0 +1,283 @@
+#include "platform/dos_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// DOS reads a file control block's records relative to blocks of 128 records.
+constexpr std::uint32_t kRecordsPerBlock = 128;
+// The game's files are a few kilobytes; anything much larger is not one of them.
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), Upper);
+  return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when `stem` is `prefix` followed by exactly `digits` decimal digits.
+bool PrefixAndDigits(const std::string& stem, const std::string& prefix, std::size_t digits) {
+  if (stem.size() != prefix.size() + digits || stem.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  return std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(prefix.size()), stem.end(),
+                     IsDigit);
+}
+
+enum class NameKind { NotAllowed, Course, PlayerData };
+
+// Which of the game's files `upperDotted` names (already upper-case).
+NameKind Classify(const std::string& upperDotted) {
+  const std::size_t dot = upperDotted.find('.');
+  if (dot == std::string::npos) return NameKind::NotAllowed;
+  const std::string stem = upperDotted.substr(0, dot);
+  const std::string ext = upperDotted.substr(dot + 1);
+  if (ext != "DAT") return NameKind::NotAllowed;
+  if (PrefixAndDigits(stem, "HOLE", 2) || PrefixAndDigits(stem, "GREEN", 2)) {
+    return NameKind::Course;
+  }
+  if (stem == "SAVEGOLF" || PrefixAndDigits(stem, "TOPTEN", 1)) return NameKind::PlayerData;
+  return NameKind::NotAllowed;
+}
+
+// The entry of `folder` whose name equals `name` without regard to case, preferring
+// the exact spelling; empty when there is none.
+std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path exact = folder / name;
+  if (std::filesystem::is_regular_file(exact, ec)) return exact;
+  const std::string wanted = UpperCase(name);
+  std::filesystem::directory_iterator it(folder, ec);
+  if (ec) return {};
+  for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) return {};
+    const std::string entry = it->path().filename().string();
+    if (UpperCase(entry) == wanted && it->is_regular_file(ec)) return it->path();
+  }
+  return {};
+}
+
+bool ReadWhole(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFileBytes) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return in.gcount() == static_cast<std::streamsize>(bytes.size());
+}
+
+int OpenTempFile(const std::filesystem::path& temp) {
+  return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+// Writes all of `bytes` to `fd`; false on any failure (a full disk among them).
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+Fcb Fcb::Named(const std::string& dotted) {
+  Fcb fcb;
+  const std::size_t dot = dotted.find('.');
+  const std::string stem = dotted.substr(0, dot);
+  const std::string ext = dot == std::string::npos ? std::string() : dotted.substr(dot + 1);
+  std::copy_n(stem.begin(), std::min(stem.size(), fcb.name.size()), fcb.name.begin());
+  std::copy_n(ext.begin(), std::min(ext.size(), fcb.ext.size()), fcb.ext.begin());
+  return fcb;
+}
+
+std::string Fcb::DottedName() const {
+  std::string stem(name.begin(), name.end());
+  std::string extension(ext.begin(), ext.end());
+  stem.erase(stem.find_last_not_of(' ') + 1);
+  extension.erase(extension.find_last_not_of(' ') + 1);
+  return extension.empty() ? stem : stem + "." + extension;
+}
+
+struct DosFiles::OpenFile {
+  std::uint32_t handle = 0;
+  std::filesystem::path path;
+  std::vector<std::uint8_t> bytes;
+  bool dirty = false;
+};
+
+DosFiles::DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory)
+    : directory_(std::move(directory)),
+      dataDirectory_(dataDirectory.empty() ? directory_ : std::move(dataDirectory)),
+      openTemp_(OpenTempFile) {}
+
+DosFiles::~DosFiles() = default;
+
+void DosFiles::SetTempFileOpener(TempFileOpener opener) {
+  openTemp_ = opener ? std::move(opener) : TempFileOpener(OpenTempFile);
+}
+
+const std::filesystem::path& DosFiles::FolderFor(const Fcb& fcb) const {
+  return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory_ : dataDirectory_;
+}
+
+bool DosFiles::Allowed(const Fcb& fcb) {
+  return Classify(UpperCase(fcb.DottedName())) != NameKind::NotAllowed;
+}
+
+std::filesystem::path DosFiles::Resolve(const Fcb& fcb) const {
+  if (!Allowed(fcb)) return {};
+  return FindInFolder(FolderFor(fcb), fcb.DottedName());
+}
+
+DosFiles::OpenFile* DosFiles::Find(const Fcb& fcb) {
+  if (fcb.handle == 0) return nullptr;
+  for (const std::unique_ptr<OpenFile>& file : open_) {
+    if (file->handle == fcb.handle) return file.get();
+  }
+  return nullptr;
+}
+
+void DosFiles::Forget(std::uint32_t handle) {
+  std::erase_if(open_,
+                [handle](const std::unique_ptr<OpenFile>& f) { return f->handle == handle; });
+}
+
+DosFiles::OpenFile& DosFiles::Attach(Fcb& fcb, std::filesystem::path path,
+                                     std::vector<std::uint8_t> bytes) {
+  if (fcb.handle != 0) Forget(fcb.handle);
+  auto file = std::make_unique<OpenFile>();
+  file->handle = nextHandle_++;
+  if (nextHandle_ == 0) nextHandle_ = 1;
+  file->path = std::move(path);
+  file->bytes = std::move(bytes);
+  fcb.handle = file->handle;
+  fcb.currentBlock = 0;
+  fcb.currentRecord = 0;
+  fcb.recordSize = 128;
+  fcb.fileSize = static_cast<std::uint32_t>(file->bytes.size());
+  open_.push_back(std::move(file));
+  return *open_.back();
+}
+
+bool DosFiles::Open(Fcb& fcb) {
+  const std::filesystem::path path = Resolve(fcb);
+  if (path.empty()) return false;
+  std::vector<std::uint8_t> bytes;
+  if (!ReadWhole(path, bytes)) return false;
+  Attach(fcb, path, std::move(bytes));
+  return true;
+}
+
+bool DosFiles::Create(Fcb& fcb) {
+  if (!Allowed(fcb)) return false;
+  std::filesystem::path path = Resolve(fcb);
+  if (path.empty()) path = FolderFor(fcb) / fcb.DottedName();
+  Attach(fcb, std::move(path), {}).dirty = true;
+  return true;
+}
+
+bool DosFiles::Close(Fcb& fcb) {
+  OpenFile* file = Find(fcb);
+  if (file == nullptr) return false;
+  bool ok = true;
+  if (file->dirty) ok = ReplaceWhole(file->path, file->bytes);
+  Forget(fcb.handle);
+  fcb.handle = 0;
+  return ok;
+}
+
+bool DosFiles::ReplaceWhole(const std::filesystem::path& target,
+                            const std::vector<std::uint8_t>& bytes) {
+  const std::filesystem::path temp = target.string() + ".new";
+  const int fd = openTemp_(temp);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  std::error_code ec;
+  if (ok) {
+    std::filesystem::rename(temp, target, ec);
+    ok = !ec;
+  }
+  if (!ok) std::filesystem::remove(temp, ec);
+  return ok;
+}
+
+bool DosFiles::Delete(Fcb& fcb) {
+  const std::filesystem::path path = Resolve(fcb);
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::remove(path, ec) && !ec;
+}
+
+void DosFiles::SetTransferArea(std::span<std::uint8_t> area) { transfer_ = area; }
+
+std::uint64_t DosFiles::RecordOffset(const Fcb& fcb) {
+  return (std::uint64_t{fcb.currentBlock} * kRecordsPerBlock + fcb.currentRecord) * fcb.recordSize;
+}
+
+void DosFiles::Advance(Fcb& fcb) {
+  if (++fcb.currentRecord >= kRecordsPerBlock) {
+    fcb.currentRecord = 0;
+    ++fcb.currentBlock;
+  }
+}
+
+ReadResult DosFiles::SequentialRead(Fcb& fcb) {
+  OpenFile* file = Find(fcb);
+  if (file == nullptr) return ReadResult::EndOfFile;
+  const std::uint64_t offset = RecordOffset(fcb);
+  if (offset >= file->bytes.size() || fcb.recordSize == 0) return ReadResult::EndOfFile;
+  const std::size_t record = std::min<std::size_t>(fcb.recordSize, transfer_.size());
+  const std::size_t available =
+      std::min<std::size_t>(record, file->bytes.size() - static_cast<std::size_t>(offset));
+  std::copy_n(file->bytes.begin() + static_cast<std::ptrdiff_t>(offset), available,
+              transfer_.begin());
+  std::fill(transfer_.begin() + static_cast<std::ptrdiff_t>(available),
+            transfer_.begin() + static_cast<std::ptrdiff_t>(record), std::uint8_t{0});
+  const bool whole = file->bytes.size() - offset >= fcb.recordSize;
+  Advance(fcb);
+  return whole ? ReadResult::Complete : ReadResult::Partial;
+}
+
+bool DosFiles::SequentialWrite(Fcb& fcb) {
+  OpenFile* file = Find(fcb);
+  if (file == nullptr || fcb.recordSize == 0) return false;
+  const std::uint64_t offset = RecordOffset(fcb);
+  const std::uint64_t end = offset + fcb.recordSize;
+  if (end > kMaxFileBytes) return false;
+  if (file->bytes.size() < end) file->bytes.resize(static_cast<std::size_t>(end), 0);
+  const std::size_t fromArea = std::min<std::size_t>(fcb.recordSize, transfer_.size());
+  std::copy_n(transfer_.begin(), fromArea,
+              file->bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  file->dirty = true;
+  Advance(fcb);
+  fcb.fileSize = std::max(fcb.fileSize, static_cast<std::uint32_t>(end));
+  return true;
+}
+
+}  // namespace platform

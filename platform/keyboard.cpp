@@ -1,0 +1,189 @@
+#include "platform/keyboard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <sstream>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+// The PC's keyboard buffer holds 15 keys; the BIOS drops keys typed beyond that.
+constexpr std::size_t kKeyboardBufferKeys = 15;
+
+struct NamedKey {
+  std::string_view name;
+  Key key;
+};
+
+// The words of a key file for keys that are not printable characters.
+constexpr NamedKey kNamedKeys[] = {
+    {"space", {' ', false}},       {"enter", {13, false}},          {"esc", {27, false}},
+    {"backspace", {8, false}},     {"up", {scan::kUp, true}},       {"down", {scan::kDown, true}},
+    {"left", {scan::kLeft, true}}, {"right", {scan::kRight, true}}, {"home", {scan::kHome, true}},
+    {"end", {scan::kEnd, true}},   {"pgup", {scan::kPgUp, true}},   {"pgdn", {scan::kPgDn, true}},
+    {"ins", {scan::kIns, true}},   {"del", {scan::kDel, true}},     {"f1", {scan::kF1, true}},
+    {"f2", {scan::kF2, true}},     {"f3", {scan::kF3, true}},       {"f4", {scan::kF4, true}},
+    {"f5", {scan::kF5, true}},     {"f6", {scan::kF6, true}},       {"f7", {scan::kF7, true}},
+    {"f8", {scan::kF8, true}},     {"f9", {scan::kF9, true}},       {"f10", {scan::kF10, true}},
+};
+
+constexpr std::string_view kExtendedPrefix = "ext:";
+
+// A printable character stands for itself, except space and '#', which have names.
+bool WrittenAsItself(std::uint8_t code) { return code > ' ' && code < 0x7F && code != '#'; }
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  });
+  return out;
+}
+
+// "0xNN": exactly two hex digits.
+std::optional<std::uint8_t> ParseHexByte(std::string_view word) {
+  if (word.size() != 4 || word[0] != '0' || (word[1] != 'x' && word[1] != 'X')) return std::nullopt;
+  unsigned value = 0;
+  const auto [end, ec] = std::from_chars(word.data() + 2, word.data() + 4, value, 16);
+  if (ec != std::errc() || end != word.data() + 4) return std::nullopt;
+  return static_cast<std::uint8_t>(value);
+}
+
+std::optional<Key> ParseKeyWord(std::string_view word) {
+  if (word.size() == 1 && WrittenAsItself(static_cast<std::uint8_t>(word[0]))) {
+    return Key{static_cast<std::uint8_t>(word[0]), false};
+  }
+  const std::string lower = Lower(word);
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name == lower) return named.key;
+  }
+  if (const std::optional<std::uint8_t> byte = ParseHexByte(lower)) return Key{*byte, false};
+  if (lower.starts_with(kExtendedPrefix)) {
+    if (const std::optional<std::uint8_t> code =
+            ParseHexByte(std::string_view(lower).substr(kExtendedPrefix.size()))) {
+      return Key{*code, true};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Hex(std::uint8_t value) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  return std::string("0x") + kDigits[value >> 4] + kDigits[value & 0x0F];
+}
+
+}  // namespace
+
+// --- LiveKeys ---------------------------------------------------------------------
+
+void LiveKeys::Push(Key key) {
+  if (queue_.size() < kKeyboardBufferKeys) queue_.push_back(key);
+}
+
+std::optional<Key> LiveKeys::Check() {
+  if (queue_.empty()) return std::nullopt;
+  const Key key = queue_.front();
+  queue_.pop_front();
+  return key;
+}
+
+std::optional<Key> LiveKeys::NextLineKey() { return Check(); }
+
+// --- Key files --------------------------------------------------------------------
+
+std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
+                                                       std::string& error) {
+  std::vector<ScriptedKey> keys;
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    const auto fail = [&](const std::string& what) {
+      error = "line " + std::to_string(number) + ": " + what;
+      return std::nullopt;
+    };
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string count;
+    std::string word;
+    std::string extra;
+    if (!(words >> count)) continue;  // blank or comment only
+    if (!(words >> word) || (words >> extra)) return fail("expected 'N KEY', got '" + line + "'");
+    std::uint32_t emptyChecks = 0;
+    const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), emptyChecks);
+    if (ec != std::errc() || end != count.data() + count.size()) {
+      return fail("bad count '" + count + "'");
+    }
+    const std::optional<Key> key = ParseKeyWord(word);
+    if (!key) return fail("unknown key '" + word + "'");
+    keys.push_back({emptyChecks, *key});
+  }
+  error.clear();
+  return keys;
+}
+
+std::string KeyName(const Key& key) {
+  if (!key.extended && WrittenAsItself(key.code))
+    return std::string(1, static_cast<char>(key.code));
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.key == key) return std::string(named.name);
+  }
+  return key.extended ? std::string(kExtendedPrefix) + Hex(key.code) : Hex(key.code);
+}
+
+// --- ScriptedKeys -------------------------------------------------------------------
+
+ScriptedKeys::ScriptedKeys(std::vector<ScriptedKey> keys, std::function<void()> onExhausted)
+    : keys_(std::move(keys)), onExhausted_(std::move(onExhausted)) {}
+
+std::optional<Key> ScriptedKeys::Check() {
+  if (Exhausted()) {
+    if (!notified_) {
+      notified_ = true;
+      if (onExhausted_) onExhausted_();
+    }
+    return std::nullopt;
+  }
+  if (waited_ < keys_[next_].emptyChecks) {
+    ++waited_;
+    return std::nullopt;
+  }
+  waited_ = 0;
+  return keys_[next_++].key;
+}
+
+std::optional<Key> ScriptedKeys::NextLineKey() {
+  if (Exhausted()) return Check();
+  waited_ = 0;
+  return keys_[next_++].key;
+}
+
+// --- RecordingKeys ------------------------------------------------------------------
+
+RecordingKeys::RecordingKeys(KeySource& inner, std::ostream& out) : inner_(inner), out_(out) {}
+
+std::optional<Key> RecordingKeys::Check() {
+  const std::optional<Key> key = inner_.Check();
+  if (!key) {
+    ++emptyChecks_;
+    return key;
+  }
+  Write(*key);
+  return key;
+}
+
+std::optional<Key> RecordingKeys::NextLineKey() {
+  const std::optional<Key> key = inner_.NextLineKey();
+  if (key) Write(*key);
+  return key;
+}
+
+void RecordingKeys::Write(const Key& key) {
+  out_ << emptyChecks_ << ' ' << KeyName(key) << '\n';
+  out_.flush();
+  emptyChecks_ = 0;
+}
+
+}  // namespace platform
