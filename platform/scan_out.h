@@ -13,14 +13,17 @@ namespace platform {
 // The sixteen colours of an RGBI monitor, as 0xRRGGBB.
 extern const std::array<std::uint32_t, 16> kCgaColours;
 
+// One picture at the mode's own resolution: 320 x 200 in modes 4 and 5, 640 x 400 in
+// mode 9, and in text modes 8 pixels per column (640 or 320) by 25 x the font's height.
 struct Frame {
-  int width = 0;   // pixels of the current mode: 320 x 200 in mode 4, 640 x 25 x font height in text modes
+  int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;  // 0xFFRRGGBB, row by row
 };
 
-// The picture of the current mode at its native resolution. `nowTurns` decides the
-// phase of the blinking text cursor.
+// The picture of the current mode at its native resolution: all black while the
+// mode control register has the picture switched off. `nowTurns` decides the phase
+// of the blinking text cursor (8 frames lit, 8 dark). Reuses `out`'s storage.
 void ScanOut(const VideoBios& bios, Turns nowTurns, Frame& out);
 
 }  // namespace platform
