@@ -22,6 +22,10 @@ void ClearBallMarker(core::Context& ctx, core::MapOffset ball);
 // The cursor and the whole visible picture, into and out of the one save area.
 void SaveScreen(core::Context& ctx);
 void RestoreScreen(core::Context& ctx);
+// Brings the game's picture back after a text-mode screen (help, decoy): the
+// graphics mode, background and remembered palette where the build needs them set,
+// then RestoreScreen.
+void RestoreGraphicsScreen(core::Context& ctx);
 // Writes a text ending in '$' into text-mode screen memory from the top-left cell.
 void WriteTextPage(core::Context& ctx, std::string_view textWithDollar, std::uint8_t attribute);
 
@@ -35,5 +39,9 @@ void PrintAt(core::Context& ctx, std::string_view text, std::uint8_t row, std::u
 void DrawInfoBox(core::Context& ctx);
 // Puts StrokeDigits into the box, then DrawInfoBox.
 void DrawShotCount(core::Context& ctx);
+
+// The build's display state at start-up: the map area before any hole file has
+// loaded and the information box picture as drawn (the build's Screen::InitialState).
+void InitialState(core::Context& ctx);
 
 }  // namespace display

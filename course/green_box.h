@@ -1,0 +1,39 @@
+// The bounding box of a green's cells, on the hole map or on the green picture.
+#pragma once
+
+#include <cstdint>
+
+#include "core/hole_map.h"
+
+namespace course {
+
+// Smallest and largest row and column of the cells that pass a green test. With no
+// such cell it stays at its starting values: rows 200 and 0, columns 320 and 0.
+struct GreenBox {
+  std::uint16_t minRow = 200;
+  std::uint16_t maxRow = 0;
+  std::uint16_t minCol = 320;
+  std::uint16_t maxCol = 0;
+  bool operator==(const GreenBox&) const = default;
+};
+
+// Whether a map byte counts as green for one measurement.
+using GreenTest = bool (*)(std::uint8_t cell);
+
+// Scans the 64,000 map cells in order with the given test.
+GreenBox MeasureGreenBox(const core::MapBuffer& map, GreenTest isGreen);
+
+// On the hole map: the masked code is the green code 67h.
+bool IsHoleGreen(std::uint8_t cell);
+// On the green picture: the masked code is 67h, flat green (00h) or a slope
+// (01h-10h).
+bool IsPictureGreen(std::uint8_t cell);
+
+inline GreenBox HoleGreenBox(const core::MapBuffer& map) {
+  return MeasureGreenBox(map, IsHoleGreen);
+}
+inline GreenBox PictureGreenBox(const core::MapBuffer& map) {
+  return MeasureGreenBox(map, IsPictureGreen);
+}
+
+}  // namespace course

@@ -1,0 +1,125 @@
+// The 320 x 200 four-colour build's drawing: one map cell a pixel, four pixels a
+// byte, even rows in the first bank of B800h and odd rows in the second.
+#include <algorithm>
+
+#include "display/cga320_layout.h"
+#include "display/info_box.h"
+#include "display/screen.h"
+
+namespace display {
+namespace {
+
+using platform::VideoSegment;
+using namespace cga320;
+
+constexpr std::uint8_t kBackgroundBlue = 1;
+
+// Hole "1 ", par "4", 400 yards, handicap "1 ": what the map holds before the first
+// hole file loads; the rest of the trailer is zero.
+constexpr std::array<std::uint8_t, 8> kInitialTrailerText{'1', ' ', '4', '4', '0', '0', '1', ' '};
+
+class Cga320 final : public Screen {
+ public:
+  void DrawMap(core::Context& ctx) const override {
+    const core::MapBuffer& map = ctx.state.Map;
+    // Row pairs from the top: the even row's 80 bytes, then the odd row's.
+    for (int pair = 0; pair < core::kMapRows / 2; ++pair) {
+      for (int bank = 0; bank < 2; ++bank) {
+        const int y = 2 * pair + bank;
+        const std::uint8_t* cells = map.data() + y * core::kMapColumns;
+        const std::uint16_t base = ByteOffset(0, y);
+        for (int b = 0; b < kBytesPerRow; ++b) {
+          ctx.pc.PokeVideo(VideoSegment::B800, static_cast<std::uint16_t>(base + b),
+                           GroupByte(cells + 4 * b, 4 * b, y));
+        }
+      }
+    }
+  }
+
+  void RedrawGroup(core::Context& ctx, core::MapOffset group) const override {
+    const int y = group / core::kMapColumns;
+    const int x = group % core::kMapColumns;
+    ctx.pc.PokeVideo(VideoSegment::B800, ByteOffset(x, y),
+                     GroupByte(ctx.state.Map.data() + group, x, y));
+  }
+
+  void SaveScreen(core::Context& ctx) const override {
+    const platform::CursorPos cursor = ctx.pc.GetCursor();
+    ctx.state.SavedCursor = static_cast<std::uint16_t>((cursor.row << 8) | cursor.col);
+    // The even-row and the odd-row byte of each place, alternately.
+    auto& save = ctx.state.ScreenSave;
+    for (std::uint16_t i = 0; i < kBankBytes; ++i) {
+      save[2u * i] = ctx.pc.PeekVideo(VideoSegment::B800, i);
+      save[2u * i + 1] =
+          ctx.pc.PeekVideo(VideoSegment::B800, static_cast<std::uint16_t>(kOddBank + i));
+    }
+  }
+
+  void RestoreScreen(core::Context& ctx) const override {
+    const auto& save = ctx.state.ScreenSave;
+    for (std::uint16_t i = 0; i < kBankBytes; ++i) {
+      ctx.pc.PokeVideo(VideoSegment::B800, i, save[2u * i]);
+      ctx.pc.PokeVideo(VideoSegment::B800, static_cast<std::uint16_t>(kOddBank + i),
+                       save[2u * i + 1]);
+    }
+    ctx.pc.SetCursor(static_cast<std::uint8_t>(ctx.state.SavedCursor >> 8),
+                     static_cast<std::uint8_t>(ctx.state.SavedCursor & 0xFF));
+  }
+
+  void ReturnFromTextScreen(core::Context& ctx) const override {
+    // This build's restore leaves the mode alone, so it is set here first.
+    ctx.pc.SetVideoMode(ctx.build.graphicsMode);
+    ctx.pc.SetBackground(kBackgroundBlue);
+    ctx.pc.SelectPalette(ctx.state.PaletteMemory);
+    RestoreScreen(ctx);
+  }
+
+  void DrawInfoBox(core::Context& ctx) const override {
+    const core::MapBuffer& map = ctx.state.Map;
+    InfoBoxPicture& box = ctx.state.InfoBoxPicture;
+    namespace t = core::trailer;
+    StampDigit(box, map[t::kHoleNumber], place::kHoleTens);
+    StampDigit(box, map[t::kHoleNumber + 1], place::kHoleUnits);
+    StampDigit(box, map[t::kPar], place::kPar);
+    StampDigit(box, map[t::kYards], place::kYards0);
+    StampDigit(box, map[t::kYards + 1], place::kYards1);
+    StampDigit(box, map[t::kYards + 2], place::kYards2);
+    StampDigit(box, map[t::kHandicap], place::kHandicapTens);
+    StampDigit(box, map[t::kHandicap + 1], place::kHandicapUnits);
+
+    for (int r = 0; r < kBoxHeight; ++r) {
+      const std::uint16_t at = ByteOffset(kBoxScreenX, kBoxScreenY + r);
+      for (int b = 0; b < kBoxBytesPerRow; ++b) {
+        ctx.pc.PokeVideo(VideoSegment::B800, static_cast<std::uint16_t>(at + b),
+                         box[static_cast<std::size_t>(r * kBoxBytesPerRow + b)]);
+      }
+    }
+  }
+
+  void DrawShotCount(core::Context& ctx) const override {
+    StampDigit(ctx.state.InfoBoxPicture, ctx.state.StrokeDigits[0], place::kShotTens);
+    StampDigit(ctx.state.InfoBoxPicture, ctx.state.StrokeDigits[1], place::kShotUnits);
+    DrawInfoBox(ctx);
+  }
+
+  void InitialMap(core::MapBuffer& map) const override {
+    std::fill(map.begin(), map.begin() + core::kMapCells, std::uint8_t{0x77});  // water
+    std::fill(map.begin() + core::kMapCells, map.end(), std::uint8_t{0});
+    std::copy(kInitialTrailerText.begin(), kInitialTrailerText.end(),
+              map.begin() + core::trailer::kHoleNumber);
+  }
+
+  void InitialState(core::GameState& state) const override {
+    InitialMap(state.Map);
+    state.InfoBoxPicture = InfoBoxDrawing();
+  }
+};
+
+}  // namespace
+
+const Screen& Cga320Screen() {
+  static const Cga320 screen;
+  return screen;
+}
+
+}  // namespace display

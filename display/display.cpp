@@ -1,0 +1,66 @@
+// The drawing operations both builds share; what differs goes to the build's Screen.
+#include "display/display.h"
+
+#include "display/screen.h"
+
+namespace display {
+namespace {
+
+constexpr std::uint8_t kMarkerBit = 0x80;
+
+// The build's back end; a profile without one is the 320 x 200 build.
+const Screen& ScreenOf(const core::Context& ctx) {
+  return ctx.build.screen != nullptr ? *ctx.build.screen : Cga320Screen();
+}
+
+bool InsideMap(core::MapOffset cell) { return cell < core::kMapCells; }
+
+// The plus sign of five cells around the ball, in the order they are redrawn. The
+// offsets wrap as 16-bit numbers, so a cell above row 0 or below row 199 lands
+// outside the map and is skipped.
+void MarkPlus(core::Context& ctx, core::MapOffset ball, bool set) {
+  const core::MapOffset cells[5] = {static_cast<core::MapOffset>(ball - 1), ball,
+                                    static_cast<core::MapOffset>(ball + 1),
+                                    static_cast<core::MapOffset>(ball - core::kMapColumns),
+                                    static_cast<core::MapOffset>(ball + core::kMapColumns)};
+  const Screen& screen = ScreenOf(ctx);
+  for (const core::MapOffset cell : cells) {
+    if (!InsideMap(cell)) continue;
+    std::uint8_t& code = ctx.state.Map[cell];
+    code = static_cast<std::uint8_t>(set ? (code | kMarkerBit) : (code & ~kMarkerBit));
+    screen.RedrawGroup(ctx, static_cast<core::MapOffset>(cell & ~3u));
+  }
+}
+
+}  // namespace
+
+void RenderHole(core::Context& ctx) {
+  ScreenOf(ctx).DrawMap(ctx);
+  const core::MapBuffer& map = ctx.state.Map;
+  const std::uint8_t tens = map[core::trailer::kHoleNumber];
+  const std::uint8_t units = map[core::trailer::kHoleNumber + 1];
+  const bool title = tens == '0' && units == '0';
+  const bool range = tens == '9' && units == '9';
+  if (!title && !range) ScreenOf(ctx).DrawInfoBox(ctx);
+}
+
+void RedrawCellGroup(core::Context& ctx, core::MapOffset group) {
+  // A position past the map's last cell has no group; any other position stands for
+  // the group that holds it.
+  if (!InsideMap(group)) return;
+  ScreenOf(ctx).RedrawGroup(ctx, static_cast<core::MapOffset>(group & ~3u));
+}
+
+void SetBallMarker(core::Context& ctx, core::MapOffset ball) { MarkPlus(ctx, ball, true); }
+void ClearBallMarker(core::Context& ctx, core::MapOffset ball) { MarkPlus(ctx, ball, false); }
+
+void SaveScreen(core::Context& ctx) { ScreenOf(ctx).SaveScreen(ctx); }
+void RestoreScreen(core::Context& ctx) { ScreenOf(ctx).RestoreScreen(ctx); }
+void RestoreGraphicsScreen(core::Context& ctx) { ScreenOf(ctx).ReturnFromTextScreen(ctx); }
+
+void DrawInfoBox(core::Context& ctx) { ScreenOf(ctx).DrawInfoBox(ctx); }
+void DrawShotCount(core::Context& ctx) { ScreenOf(ctx).DrawShotCount(ctx); }
+
+void InitialState(core::Context& ctx) { ScreenOf(ctx).InitialState(ctx.state); }
+
+}  // namespace display
