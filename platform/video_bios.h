@@ -33,8 +33,9 @@ constexpr std::uint64_t kHorizontalBlankTurns = 5;
 // current mode stays, as a BIOS does with a mode it does not offer.
 class VideoBios {
  public:
-  // `textFont` is the font of the text modes and of mode 9 (8 x 8 for the CGA
-  // build, 8 x 16 for the 640 x 400 build); mode 4 always uses the 8 x 8 font.
+  // `textFont` is the font of the text modes (8 x 8 in the 320 x 200 build, 8 x 16
+  // in the 640 x 400 build). Modes 4 and 5 always use the 8 x 8 font; mode 9 uses
+  // `textFont` when it is 16 lines high and the 8 x 16 font otherwise.
   VideoBios(VideoMemory& memory, const Font& textFont);
 
   // INT 10h services.
@@ -46,14 +47,15 @@ class VideoBios {
   CursorPos GetCursor() const { return cursor_; }
   void SetCursorShape(std::uint8_t startLine, std::uint8_t endLine);
   // Teletype: graphics modes draw the glyph in `colour` on colour 0; text modes keep
-  // the cell's attribute. CR, LF, BS (8) and bell (7) act; other codes are drawn.
+  // the cell's attribute (bit 7 of `colour` XORs the glyph on, as for WriteCharAttr).
+  // CR, LF, BS (8) and bell (7) act; other codes are drawn.
   // The cursor advances, wraps at the row's end and scrolls at the screen's end.
   void Teletype(std::uint8_t ch, std::uint8_t colour);
   // Draws at the cursor `count` times (the cursor does not move). In graphics modes
   // `attr` is the colour; bit 7 set XORs the glyph onto the screen, as the BIOS does.
   void WriteCharAttr(std::uint8_t ch, std::uint8_t attr, std::uint16_t count);
   // Text modes keep the cell's attribute; graphics modes have no attribute to keep
-  // and draw in `graphicsColour` (the caller's BL register on the original).
+  // and draw in `graphicsColour` (the BL register of the BIOS call).
   void WriteChar(std::uint8_t ch, std::uint16_t count, std::uint8_t graphicsColour = 3);
   std::uint8_t ReadCharAtCursor() const;
   std::uint8_t ReadAttrAtCursor() const;
