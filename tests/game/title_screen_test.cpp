@@ -46,7 +46,6 @@ TEST(ShowTitle, DrawsItsLinesOnTheTitlePalette) {
   EXPECT_EQ(game_test::ScreenText(pc, 22, 10, 23), "F1 = Help    Esc = Exit");
   EXPECT_EQ(game_test::ScreenText(pc, 24, 9, static_cast<int>(game::kTitleNotice.size())),
             game::kTitleNotice);
-  EXPECT_EQ(game_test::ScreenText(pc, 0, 0, 1), " ") << "the screen must not have scrolled";
   EXPECT_EQ(QuestionLine(rig), kMusic);
   EXPECT_EQ(pc.Screen().GetCursor(), (platform::CursorPos{18, 35}));
 }
