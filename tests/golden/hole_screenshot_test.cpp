@@ -1,0 +1,138 @@
+// One hole of a small hand-made course, loaded from its file, pinned, flagged and
+// drawn with its information box and ball, compared pixel for pixel with the
+// screenshot in this folder. GOLF_UPDATE_GOLDEN=1 rewrites the screenshot instead
+// (look at the new picture before committing it).
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "course/hole_loader.h"
+#include "course/pin.h"
+#include "course/run_length.h"
+#include "display/display.h"
+#include "platform/png_writer.h"
+#include "platform/scan_out.h"
+#include "tests/support/rig.h"
+
+namespace {
+
+using testing_support::Rig;
+
+const std::string kGoldenPath = std::string(GOLF_GOLDEN_DIR) + "/hole01.png";
+
+void Paint(core::MapBuffer& map, std::uint8_t code, bool (*inside)(int x, int y)) {
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      if (inside(x, y)) map[static_cast<std::size_t>(y * 320 + x)] = code;
+    }
+  }
+}
+
+bool InEllipse(int x, int y, int cx, int cy, int rx, int ry) {
+  const long dx = x - cx, dy = y - cy;
+  return dx * dx * ry * ry + dy * dy * rx * rx <= long{rx} * rx * ry * ry;
+}
+
+void PutWord(core::MapBuffer& map, std::size_t at, core::MapOffset value) {
+  map[at] = static_cast<std::uint8_t>(value & 0xFF);
+  map[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+// A par 4 from a tee at the lower left to a green at the upper right, with a pond,
+// a trap by the green, two stands of trees and out of bounds all round.
+core::MapBuffer FixtureHole() {
+  core::MapBuffer map{};
+  Paint(map, 0x72, [](int, int) { return true; });
+  // The fairway: a band 50 cells wide along the line from the tee to the green.
+  Paint(map, 0x66, [](int x, int y) {
+    const long along = long{x - 60} * 190 - long{y - 155} * 110;    // 0 at the tee
+    const long across = long{x - 60} * -110 - long{y - 155} * 190;  // 219 per cell
+    return along > 0 && along < 190L * 190 + 110L * 110 && std::abs(across) < 25 * 219;
+  });
+  Paint(map, 0x77, [](int x, int y) { return InEllipse(x, y, 150, 125, 26, 12); });
+  Paint(map, 0x74, [](int x, int y) {
+    return InEllipse(x, y, 100, 62, 12, 10) || InEllipse(x, y, 280, 140, 16, 14);
+  });
+  Paint(map, 0x67, [](int x, int y) { return InEllipse(x, y, 250, 45, 18, 14); });
+  Paint(map, 0x62, [](int x, int y) { return InEllipse(x, y, 226, 64, 8, 5); });
+  Paint(map, 0x65, [](int x, int y) { return x >= 50 && x < 64 && y >= 150 && y < 162; });
+  Paint(map, 0x6F, [](int x, int y) { return x < 4 || x >= 316 || y < 4 || y >= 196; });
+
+  const char text[] = "014385 9";  // hole 01, par 4, 385 yards, handicap " 9"
+  for (std::size_t i = 0; i < 8; ++i)
+    map[core::trailer::kHoleNumber + i] = static_cast<std::uint8_t>(text[i]);
+  const core::MapOffset cups[4] = {45 * 320 + 250, 40 * 320 + 245, 50 * 320 + 255, 48 * 320 + 248};
+  for (std::size_t i = 0; i < 4; ++i) PutWord(map, core::trailer::kCupCandidates + 2 * i, cups[i]);
+  PutWord(map, core::trailer::kTee, 155 * 320 + 56);
+  return map;
+}
+
+bool ReadPng(const std::string& path, platform::Frame& frame) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return false;
+  frame.width = static_cast<int>(image.width);
+  frame.height = static_cast<int>(image.height);
+  frame.pixels.resize(bytes.size() / 3);
+  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
+    frame.pixels[i] = 0xFF000000u | (std::uint32_t{bytes[3 * i]} << 16) |
+                      (std::uint32_t{bytes[3 * i + 1]} << 8) | bytes[3 * i + 2];
+  }
+  return true;
+}
+
+TEST(GoldenScreenshot, FixtureHoleWithFlagBoxAndBall) {
+  Rig rig;
+  core::Context& ctx = rig.ctx();
+  rig.WriteFile("HOLE01.DAT", course::EncodePairs(FixtureHole()));
+  display::InitialState(ctx);
+  rig.state().HoleFile = platform::Fcb::Named("HOLE01.DAT");
+  course::LoadHoleFile(ctx);
+  ASSERT_EQ(rig.state().CourseFileMissing, 0);
+
+  rig.state().TickCounter = 7;  // the last candidate, flag blowing to the right
+  course::ChoosePin(ctx);
+  course::PlantFlag(ctx);
+  rig.pc().SetVideoMode(4);
+  rig.pc().SetBackground(1);
+  rig.pc().SelectPalette(0);
+  display::RenderHole(ctx);
+  rig.state().StrokeDigits = {' ', '1'};
+  display::DrawShotCount(ctx);
+  display::SetBallMarker(ctx, core::ReadWord(rig.state().Map, core::trailer::kTee));
+
+  platform::Frame frame;
+  platform::ScanOut(rig.pc().Screen(), rig.pc().Now(), frame);
+  ASSERT_EQ(frame.width, 320);
+  ASSERT_EQ(frame.height, 200);
+
+  const char* update = std::getenv("GOLF_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::string error;
+    ASSERT_TRUE(platform::WritePng(frame, kGoldenPath, error)) << error;
+    GTEST_SKIP() << "rewrote " << kGoldenPath;
+  }
+
+  platform::Frame golden;
+  ASSERT_TRUE(ReadPng(kGoldenPath, golden))
+      << "cannot read " << kGoldenPath << "; run with GOLF_UPDATE_GOLDEN=1 to make it";
+  ASSERT_EQ(golden.width, frame.width);
+  ASSERT_EQ(golden.height, frame.height);
+  int differing = 0;
+  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
+    if (frame.pixels[i] == golden.pixels[i]) continue;
+    if (++differing <= 5) {
+      ADD_FAILURE() << "pixel (" << i % 320 << ", " << i / 320 << "): " << std::hex
+                    << frame.pixels[i] << " against " << golden.pixels[i];
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
