@@ -1,0 +1,60 @@
+#include "tools/golfcourse/course_build.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <span>
+
+#include "course/run_length.h"
+#include "tools/golfcourse/course_file.h"
+#include "tools/golfcourse/green_source.h"
+#include "tools/golfcourse/hole_source.h"
+#include "tools/golfcourse/input_error.h"
+#include "tools/golfcourse/top_ten.h"
+
+namespace golfcourse {
+namespace {
+
+std::string TwoDigits(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", n);
+  return buf;
+}
+
+std::vector<std::uint8_t> Encode(std::span<const std::uint8_t> data) {
+  return course::EncodePairs(data);
+}
+
+}  // namespace
+
+std::vector<BuiltFile> BuildCourse(const std::string& sourceDir) {
+  const std::filesystem::path dir(sourceDir);
+  if (!std::filesystem::is_directory(dir)) Fail(sourceDir, "is not a folder");
+  std::vector<BuiltFile> files;
+  std::vector<int> holes{0};
+  for (int h = 1; h <= 18; ++h) holes.push_back(h);
+  holes.push_back(99);
+  for (int h : holes) {
+    const HoleSource hole =
+        ParseHoleSource(ReadSource((dir / ("hole" + TwoDigits(h) + ".txt")).string()));
+    const core::MapBuffer map = BuildHoleMap(hole);
+    files.push_back({"HOLE" + TwoDigits(h) + ".DAT", Encode(map)});
+    if (h < 1 || h > 18) continue;
+    const GreenSource green =
+        ParseGreenSource(ReadSource((dir / ("green" + TwoDigits(h) + ".txt")).string()));
+    const std::vector<std::uint8_t> picture = BuildGreenPicture(hole, map, green);
+    files.push_back({"GREEN" + TwoDigits(h) + ".DAT", Encode(picture)});
+  }
+  for (int skill = 1; skill <= 4; ++skill)
+    files.push_back({"topten" + std::to_string(skill) + ".dat", EmptyTopTen()});
+  return files;
+}
+
+void WriteCourse(const std::vector<BuiltFile>& files, const std::string& outDir) {
+  std::error_code ec;
+  std::filesystem::create_directories(outDir, ec);
+  if (!std::filesystem::is_directory(outDir)) Fail(outDir, "cannot be made as a folder");
+  for (const BuiltFile& f : files)
+    WriteWholeFile((std::filesystem::path(outDir) / f.name).string(), f.bytes);
+}
+
+}  // namespace golfcourse

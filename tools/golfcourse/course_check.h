@@ -1,0 +1,29 @@
+// The checks of a course folder: everything the game relies on about its files
+// and never checks itself.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/golfcourse/trailer.h"
+
+namespace golfcourse {
+
+struct Problem {
+  std::string file;
+  std::optional<Cell> at;  // the map position, when the problem has one
+  std::string what;
+};
+
+struct CheckReport {
+  std::vector<Problem> problems;
+  int coursePar = 0;  // the sum of the par digits of holes 1-18 that could be read
+};
+
+CheckReport CheckCourse(const std::string& dir);
+
+// "FILE (column C, row R): what" or "FILE: what".
+std::string FormatProblem(const Problem& p);
+
+}  // namespace golfcourse

@@ -1,0 +1,75 @@
+#include "tools/golfcourse/course_file.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <span>
+
+#include "course/run_length.h"
+#include "tools/golfcourse/input_error.h"
+
+namespace golfcourse {
+
+constexpr std::size_t kRecordBytes = 128;
+
+DecodedFile DecodeCourseFile(const std::vector<std::uint8_t>& raw, std::size_t wanted) {
+  DecodedFile out;
+  out.fileBytes = raw.size();
+  out.bytes.assign(wanted, 0);
+  // The loader reads whole records; the part of the last one past the file's end
+  // reads as zeros.
+  const std::size_t padded = (raw.size() + kRecordBytes - 1) / kRecordBytes * kRecordBytes;
+  std::size_t at = 0;
+  out.complete =
+      course::DecodePairs(std::span<std::uint8_t>(out.bytes), [&]() -> std::optional<std::uint8_t> {
+        if (at >= padded) return std::nullopt;
+        const std::uint8_t b = at < raw.size() ? raw[at] : 0;
+        ++at;
+        return b;
+      });
+  out.bytesUsed = at;
+  return out;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const std::string temp = path + ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) Fail(path, "cannot be written");
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      Fail(path, "cannot be written");
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    Fail(path, "cannot be written");
+  }
+}
+
+bool IsGreenFileName(const std::string& name) {
+  std::string upper;
+  for (char ch : name) upper += char(std::toupper(static_cast<unsigned char>(ch)));
+  return upper.rfind("GREEN", 0) == 0;
+}
+
+std::string BaseName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace golfcourse

@@ -1,0 +1,18 @@
+#include "tools/golfcourse/input_error.h"
+
+namespace golfcourse {
+
+void FailAtLine(const std::string& file, int line, const std::string& what) {
+  throw InputError(file + ":" + std::to_string(line) + ": " + what);
+}
+
+void FailAtCell(const std::string& file, int column, int row, const std::string& what) {
+  throw InputError(file + " (column " + std::to_string(column) + ", row " + std::to_string(row) +
+                   "): " + what);
+}
+
+void Fail(const std::string& file, const std::string& what) {
+  throw InputError(file + ": " + what);
+}
+
+}  // namespace golfcourse

@@ -1,0 +1,22 @@
+// A fault in the tool's input: a file that is missing, unreadable or wrong. The
+// message is one line naming the file and the place in it; the tool prints it and
+// exits with status 2, leaving no output file behind.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace golfcourse {
+
+struct InputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// "FILE:LINE: what" for text sources.
+[[noreturn]] void FailAtLine(const std::string& file, int line, const std::string& what);
+// "FILE (column C, row R): what" for map positions.
+[[noreturn]] void FailAtCell(const std::string& file, int column, int row, const std::string& what);
+// "FILE: what".
+[[noreturn]] void Fail(const std::string& file, const std::string& what);
+
+}  // namespace golfcourse

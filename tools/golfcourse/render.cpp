@@ -1,0 +1,117 @@
+#include "tools/golfcourse/render.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "core/context.h"
+#include "course/pin.h"
+#include "display/display.h"
+#include "display/screen.h"
+#include "platform/headless/headless_host.h"
+#include "platform/keyboard.h"
+#include "platform/pc.h"
+#include "platform/scan_out.h"
+#include "tools/golfcourse/course_file.h"
+#include "tools/golfcourse/green_mapping.h"
+#include "tools/golfcourse/input_error.h"
+#include "tools/golfcourse/terrain_palette.h"
+
+namespace golfcourse {
+namespace {
+
+core::MapBuffer DecodeOrFail(const std::string& path, std::size_t wanted) {
+  auto raw = ReadWholeFile(path);
+  if (!raw) Fail(path, "cannot be read");
+  DecodedFile d = DecodeCourseFile(*raw, wanted);
+  if (!d.complete) Fail(path, "ends before its pairs fill the picture");
+  core::MapBuffer map{};
+  std::copy(d.bytes.begin(), d.bytes.end(), map.begin());
+  return map;
+}
+
+}  // namespace
+
+LoadedPicture LoadPicture(const std::string& path) {
+  LoadedPicture pic;
+  const std::string name = BaseName(path);
+  pic.green = IsGreenFileName(name);
+  if (!pic.green) {
+    pic.map = DecodeOrFail(path, kHoleFileBytes);
+    pic.title = name == "HOLE00.DAT" || name == "hole00.dat";
+    return pic;
+  }
+  // GREENnn.DAT -> HOLEnn.DAT beside it.
+  const std::filesystem::path holePath =
+      std::filesystem::path(path).parent_path() / ("HOLE" + name.substr(5, 2) + ".DAT");
+  if (name.size() >= 7 && std::filesystem::exists(holePath)) {
+    pic.holeMap = DecodeOrFail(holePath.string(), kHoleFileBytes);
+    pic.haveHoleMap = true;
+    pic.map = pic.holeMap;
+  } else {
+    // No hole beside it: the information box shows blanks.
+    for (std::size_t i = core::kMapCells; i < core::kMapBufferBytes; ++i) pic.map[i] = ' ';
+  }
+  const core::MapBuffer green = DecodeOrFail(path, kGreenFileBytes);
+  std::copy(green.begin(), green.begin() + core::kMapCells, pic.map.begin());
+  return pic;
+}
+
+RgbImage RenderGolf320(const LoadedPicture& picture, int pin) {
+  platform::HeadlessHost host;
+  platform::LiveKeys keys;
+  platform::PcConfig config;
+  config.directory = std::filesystem::current_path();
+  platform::Pc pc(config, host, keys);
+  auto state = std::make_unique<core::GameState>();
+  core::BuildProfile build;
+  build.screen = &display::Cga320Screen();
+  core::Context ctx{pc, *state, build};
+  build.screen->InitialState(*state);
+
+  pc.SetVideoMode(build.graphicsMode);
+  pc.SetBackground(1);
+  pc.SelectPalette(picture.title ? 1 : 0);
+  state->Map = picture.map;
+  if (pin >= 1 && pin <= 4) {
+    const core::MapOffset cup =
+        core::ReadWord(picture.map, core::trailer::kCupCandidates + 2 * std::size_t(pin - 1));
+    if (!picture.green) {
+      state->CupPosition = cup;
+      state->WindIndex = 0;
+      course::PlantFlag(ctx);
+    } else if (picture.haveHoleMap) {
+      const std::span<const std::uint8_t> hole(picture.holeMap.data(), core::kMapCells);
+      const std::span<const std::uint8_t> pic(picture.map.data(), core::kMapCells);
+      const GreenBox hb = HoleGreenBox(hole), pb = PictureGreenBox(pic);
+      if (hb.maxCol > hb.minCol && hb.maxRow > hb.minRow) {
+        const core::MapOffset c = HoleToGreen(cup, hb, pb);
+        for (const auto& [row, first, last] : kCupDisc)
+          for (int col = first; col <= last; ++col) {
+            const int at = int(c) + row * core::kMapColumns + col;
+            if (at >= 0 && at < int(core::kMapCells)) state->Map[std::size_t(at)] = 0x70;
+          }
+      }
+    }
+  }
+  display::RenderHole(ctx);
+
+  platform::Frame frame;
+  platform::ScanOut(pc.Screen(), pc.Now(), frame);
+  RgbImage out;
+  out.width = frame.width;
+  out.height = frame.height;
+  out.pixels.resize(frame.pixels.size());
+  for (std::size_t i = 0; i < frame.pixels.size(); ++i) out.pixels[i] = frame.pixels[i] & 0xFFFFFF;
+  return out;
+}
+
+RgbImage RenderTerrain(std::span<const std::uint8_t> cells) {
+  RgbImage out;
+  out.width = core::kMapColumns;
+  out.height = core::kMapRows;
+  out.pixels.resize(core::kMapCells);
+  for (std::size_t i = 0; i < core::kMapCells; ++i) out.pixels[i] = TerrainColour(cells[i]);
+  return out;
+}
+
+}  // namespace golfcourse
