@@ -109,8 +109,11 @@ Fcb Fcb::Named(const std::string& dotted) {
   const std::size_t dot = dotted.find('.');
   const std::string stem = dotted.substr(0, dot);
   const std::string ext = dot == std::string::npos ? std::string() : dotted.substr(dot + 1);
-  std::copy_n(stem.begin(), std::min(stem.size(), fcb.name.size()), fcb.name.begin());
-  std::copy_n(ext.begin(), std::min(ext.size(), fcb.ext.size()), fcb.ext.begin());
+  // A name that does not fit 8.3 is not cut down to one that might: it leaves the
+  // block blank, which names no file.
+  if (stem.size() > fcb.name.size() || ext.size() > fcb.ext.size()) return fcb;
+  std::copy(stem.begin(), stem.end(), fcb.name.begin());
+  std::copy(ext.begin(), ext.end(), fcb.ext.begin());
   return fcb;
 }
 

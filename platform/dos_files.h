@@ -26,7 +26,8 @@ struct Fcb {
   // Set by open/create: which open file this block refers to (0: none).
   std::uint32_t handle = 0;
 
-  // Builds a block from "NAME.EXT".
+  // Builds a block from "NAME.EXT", keeping its case; a name that does not fit
+  // 8.3 leaves the block blank.
   static Fcb Named(const std::string& dotted);
   // "NAME.EXT" with the padding removed.
   std::string DottedName() const;

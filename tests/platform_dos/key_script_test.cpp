@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace {
+
+using platform::Key;
+using platform::ScriptedKey;
+using platform::ScriptedKeys;
+namespace scan = platform::scan;
+
+std::vector<ScriptedKey> Parse(const std::string& text) {
+  std::string error;
+  auto keys = platform::ParseKeyScript(text, error);
+  EXPECT_TRUE(keys) << error;
+  return keys.value_or(std::vector<ScriptedKey>{});
+}
+
+TEST(KeyScriptTest, ParsesEveryKindOfKey) {
+  const struct {
+    const char* word;
+    Key key;
+  } cases[] = {
+      {"y", {'y', false}},
+      {"Y", {'Y', false}},
+      {"1", {'1', false}},
+      {"~", {'~', false}},
+      {"space", {' ', false}},
+      {"enter", {13, false}},
+      {"ENTER", {13, false}},
+      {"esc", {27, false}},
+      {"backspace", {8, false}},
+      {"up", {scan::kUp, true}},
+      {"down", {scan::kDown, true}},
+      {"left", {scan::kLeft, true}},
+      {"right", {scan::kRight, true}},
+      {"f1", {scan::kF1, true}},
+      {"F9", {scan::kF9, true}},
+      {"f10", {scan::kF10, true}},
+      {"home", {scan::kHome, true}},
+      {"end", {scan::kEnd, true}},
+      {"pgup", {scan::kPgUp, true}},
+      {"pgdn", {scan::kPgDn, true}},
+      {"ins", {scan::kIns, true}},
+      {"del", {scan::kDel, true}},
+      {"0x1b", {27, false}},
+      {"0X7F", {0x7F, false}},
+      {"0x00", {0, false}},
+      {"0x23", {'#', false}},
+      {"ext:0x3b", {scan::kF1, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const std::vector<ScriptedKey> keys = Parse(std::string("  7\t") + c.word + "   # note\n");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].emptyChecks, 7u);
+    EXPECT_EQ(keys[0].key, c.key);
+  }
+}
+
+TEST(KeyScriptTest, SkipsBlankAndCommentLines) {
+  const std::vector<ScriptedKey> keys = Parse("# a session\n\n   \n0 y\r\n  # more\n4294967295 n");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].key, (Key{'y', false}));
+  EXPECT_EQ(keys[1].emptyChecks, 4294967295u);
+  EXPECT_EQ(keys[1].key, (Key{'n', false}));
+}
+
+TEST(KeyScriptTest, AMalformedLineIsReportedByNumber) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"0 y\n0 n\n3 foo\n", "line 3: unknown key 'foo'"},
+      {"x y\n", "line 1: bad count 'x'"},
+      {"-1 y\n", "line 1: bad count '-1'"},
+      {"4294967296 y\n", "line 1: bad count '4294967296'"},
+      {"0 y\n5\n", "line 2: expected 'N KEY', got '5'"},
+      {"0 y n\n", "line 1: expected 'N KEY', got '0 y n'"},
+      {"0 0x1\n", "line 1: unknown key '0x1'"},
+      {"0 0xzz\n", "line 1: unknown key '0xzz'"},
+      {"0 f11\n", "line 1: unknown key 'f11'"},
+      {"0 ext:up\n", "line 1: unknown key 'ext:up'"},
+      {"0 \xe9\n", "line 1: unknown key '\xe9'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    EXPECT_FALSE(platform::ParseKeyScript(c.text, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+// Every key the game can receive is written in a form that parses back to it.
+TEST(KeyScriptTest, KeyNameAndTheParserAreInverses) {
+  for (int extended = 0; extended < 2; ++extended) {
+    for (int code = 0; code < 256; ++code) {
+      const Key key{static_cast<std::uint8_t>(code), extended == 1};
+      const std::string name = platform::KeyName(key);
+      SCOPED_TRACE(name);
+      EXPECT_EQ(name.find_first_of(" \t\r\n#"), std::string::npos);
+      const std::vector<ScriptedKey> keys = Parse("0 " + name + "\n");
+      ASSERT_EQ(keys.size(), 1u);
+      EXPECT_EQ(keys[0].key, key);
+    }
+  }
+  EXPECT_EQ(platform::KeyName({'a', false}), "a");
+  EXPECT_EQ(platform::KeyName({' ', false}), "space");
+  EXPECT_EQ(platform::KeyName({'#', false}), "0x23");
+  EXPECT_EQ(platform::KeyName({13, false}), "enter");
+  EXPECT_EQ(platform::KeyName({9, false}), "0x09");
+  EXPECT_EQ(platform::KeyName({scan::kRight, true}), "right");
+  EXPECT_EQ(platform::KeyName({0x01, true}), "ext:0x01");
+}
+
+TEST(ScriptedKeysTest, EachKeyWaitsForItsEmptyChecks) {
+  int exhausted = 0;
+  ScriptedKeys keys({{2, {'a', false}}, {0, {'b', false}}, {1, {'c', false}}},
+                    [&exhausted] { ++exhausted; });
+  std::string seen;
+  for (int check = 0; check < 8; ++check) {
+    const std::optional<Key> key = keys.Check();
+    seen += key ? static_cast<char>(key->code) : '.';
+  }
+  EXPECT_EQ(seen, "..ab.c..");
+  EXPECT_TRUE(keys.Exhausted());
+  EXPECT_EQ(exhausted, 1);  // told once, however often it is asked afterwards
+  EXPECT_EQ(keys.NextLineKey(), std::nullopt);
+  EXPECT_EQ(exhausted, 1);
+}
+
+TEST(ScriptedKeysTest, LineInputTakesKeysAtOnceAndCountsNothing) {
+  ScriptedKeys keys({{5, {'a', false}}, {3, {'b', false}}, {1, {'c', false}}}, nullptr);
+  EXPECT_EQ(keys.Check(), std::nullopt);  // one of a's five
+  EXPECT_EQ(keys.NextLineKey(), (Key{'a', false}));
+  EXPECT_EQ(keys.NextLineKey(), (Key{'b', false}));
+  // c still waits its one check at the keyboard.
+  EXPECT_EQ(keys.Check(), std::nullopt);
+  EXPECT_EQ(keys.Check(), (Key{'c', false}));
+}
+
+TEST(ScriptedKeysTest, AnExhaustedHandlerMayThrowToEndTheSession) {
+  struct End {};
+  ScriptedKeys keys({{0, {'q', false}}}, [] { throw End{}; });
+  EXPECT_EQ(keys.Check(), (Key{'q', false}));
+  EXPECT_THROW(keys.Check(), End);
+  EXPECT_EQ(keys.Check(), std::nullopt);
+}
+
+// A session recorded from a key file replays to the same keys at the same checks.
+TEST(RecordingKeysTest, ARecordedSessionReplaysIdentically) {
+  const std::vector<ScriptedKey> original = Parse(
+      "3 y\n0 up\n2 0x23\n"
+      "7 J\n0 o\n4 backspace\n"  // line input takes these, after keyboard checks
+      "1 space\n0 f9\n12 enter\n");
+  // What the game does: 'k' keyboard check, 'l' line-input key.
+  const std::string pattern = "kkkkkkkkkkkklllkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk";
+
+  const auto run = [&pattern](platform::KeySource& source) {
+    std::string trace;
+    for (const char step : pattern) {
+      const std::optional<Key> key = step == 'k' ? source.Check() : source.NextLineKey();
+      trace += key ? "[" + platform::KeyName(*key) + "]" : ".";
+    }
+    return trace;
+  };
+
+  ScriptedKeys played(original, nullptr);
+  std::ostringstream file;
+  platform::RecordingKeys recorder(played, file);
+  const std::string recordedTrace = run(recorder);
+  ASSERT_TRUE(played.Exhausted());
+
+  ScriptedKeys replayed(Parse(file.str()), nullptr);
+  EXPECT_EQ(run(replayed), recordedTrace);
+  EXPECT_TRUE(replayed.Exhausted());
+  EXPECT_NE(recordedTrace.find("[J][o][backspace]"), std::string::npos);
+  EXPECT_EQ(file.str().substr(0, 4), "3 y\n");
+}
+
+TEST(LiveKeysTest, HoldsFifteenKeysAndDropsFurtherOnes) {
+  platform::LiveKeys keys;
+  for (int i = 0; i < 20; ++i) keys.Push({static_cast<std::uint8_t>('a' + i), false});
+  std::string taken;
+  while (const std::optional<Key> key = keys.Check()) taken += static_cast<char>(key->code);
+  EXPECT_EQ(taken, "abcdefghijklmno");
+  keys.Push({'z', false});
+  EXPECT_EQ(keys.NextLineKey(), (Key{'z', false}));
+  EXPECT_EQ(keys.NextLineKey(), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/speaker.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i)
+    value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+  return value;
+}
+
+TEST(WavRecorderTest, WritesSixteenBitMonoPcm) {
+  testing_support::TempDir dir;
+  platform::WavRecorder recorder(3.562e-6);
+  recorder.OnSpeakerChange({1000, 2712, true});
+  recorder.OnSpeakerChange({60000, 2712, false});
+  const platform::Turns end = 100000;
+  const std::string path = (dir.path() / "round.wav").string();
+  std::string error;
+  ASSERT_TRUE(recorder.Write(path, end, error)) << error;
+
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  const auto samples = static_cast<std::uint32_t>(static_cast<double>(end) * 3.562e-6 * 44100);
+  ASSERT_EQ(bytes.size(), 44u + 2u * samples);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+  EXPECT_EQ(Le(bytes, 4, 4), bytes.size() - 8);
+  EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+  EXPECT_EQ(Le(bytes, 16, 4), 16u);     // format chunk size
+  EXPECT_EQ(Le(bytes, 20, 2), 1u);      // PCM
+  EXPECT_EQ(Le(bytes, 22, 2), 1u);      // mono
+  EXPECT_EQ(Le(bytes, 24, 4), 44100u);  // sample rate
+  EXPECT_EQ(Le(bytes, 28, 4), 88200u);  // bytes a second
+  EXPECT_EQ(Le(bytes, 32, 2), 2u);      // block align
+  EXPECT_EQ(Le(bytes, 34, 2), 16u);     // bits a sample
+  EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
+  EXPECT_EQ(Le(bytes, 40, 4), 2u * samples);
+
+  // Silent before the tone, loud during it.
+  const auto sample = [&bytes](std::size_t i) {
+    return static_cast<std::int16_t>(Le(bytes, 44 + 2 * i, 2));
+  };
+  EXPECT_EQ(sample(50), 0);
+  int loud = 0;
+  for (std::size_t i = 300; i < 9000; ++i) loud += std::abs(sample(i)) > 6000 ? 1 : 0;
+  EXPECT_GT(loud, 8000);
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+TEST(WavRecorderTest, AFailedWriteSaysWhy) {
+  testing_support::TempDir dir;
+  platform::WavRecorder recorder(3.562e-6);
+  std::string error;
+  const std::string path = (dir.path() / "missing" / "round.wav").string();
+  EXPECT_FALSE(recorder.Write(path, 1000, error));
+  EXPECT_NE(error.find(path), std::string::npos);
+  EXPECT_FALSE(recorder.Write("/dev/full/x.wav", 1000, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
