@@ -17,48 +17,26 @@ constexpr std::array<FlagCell, 10 + N> WithPole(const std::array<FlagCell, N>& f
   return cells;
 }
 
+// clang-format off
 // Calm: hanging beside the pole.
 constexpr auto kCalm = WithPole<5>({{{-8, 1}, {-7, 1}, {-6, 1}, {-5, 1}, {-4, 1}}});
 // Towards the left: a 3 x 3 block left of the pole's top.
-constexpr auto kLeft = WithPole<9>({{{-9, -1},
-                                     {-9, -2},
-                                     {-9, -3},  //
-                                     {-8, -1},
-                                     {-8, -2},
-                                     {-8, -3},  //
-                                     {-7, -1},
-                                     {-7, -2},
-                                     {-7, -3}}});
+constexpr auto kLeft = WithPole<9>({{{-9, -1}, {-9, -2}, {-9, -3},
+                                     {-8, -1}, {-8, -2}, {-8, -3},
+                                     {-7, -1}, {-7, -2}, {-7, -3}}});
 // Towards the right: the same block right of the pole.
-constexpr auto kRight = WithPole<9>({{{-9, 1},
-                                      {-9, 2},
-                                      {-9, 3},  //
-                                      {-8, 1},
-                                      {-8, 2},
-                                      {-8, 3},  //
-                                      {-7, 1},
-                                      {-7, 2},
-                                      {-7, 3}}});
+constexpr auto kRight = WithPole<9>({{{-9, 1}, {-9, 2}, {-9, 3},
+                                      {-8, 1}, {-8, 2}, {-8, 3},
+                                      {-7, 1}, {-7, 2}, {-7, 3}}});
 // Downwards: three diagonals running down and to the left.
-constexpr auto kDown = WithPole<9>({{{-8, -1},
-                                     {-7, -2},
-                                     {-6, -3},  //
-                                     {-7, -1},
-                                     {-6, -2},
-                                     {-5, -3},  //
-                                     {-6, -1},
-                                     {-5, -2},
-                                     {-4, -3}}});
+constexpr auto kDown = WithPole<9>({{{-8, -1}, {-7, -2}, {-6, -3},
+                                     {-7, -1}, {-6, -2}, {-5, -3},
+                                     {-6, -1}, {-5, -2}, {-4, -3}}});
 // Upwards: three diagonals running up and to the right; the top is 12 rows up.
-constexpr auto kUp = WithPole<9>({{{-10, 1},
-                                   {-11, 2},
-                                   {-12, 3},  //
-                                   {-9, 1},
-                                   {-10, 2},
-                                   {-11, 3},  //
-                                   {-8, 1},
-                                   {-9, 2},
-                                   {-10, 3}}});
+constexpr auto kUp = WithPole<9>({{{-10, 1}, {-11, 2}, {-12, 3},
+                                   {-9, 1}, {-10, 2}, {-11, 3},
+                                   {-8, 1}, {-9, 2}, {-10, 3}}});
+// clang-format on
 
 }  // namespace
 
