@@ -3,8 +3,8 @@
 #include "course/hole_loader.h"
 #include "course/pin.h"
 #include "display/display.h"
-#include "game/key_input.h"
-#include "game/turn_advance.h"
+#include "game/hotkeys/key_input.h"
+#include "core/turn_advance.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void WaitAndPassTurn(core::Context& ctx) {
     ++ctx.state.TickCounter;
     if (PollKey(ctx)) break;
   }
-  AdvanceTurn(ctx.state);
+  core::AdvanceTurn(ctx.state);
 }
 
 }  // namespace

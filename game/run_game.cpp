@@ -1,7 +1,7 @@
 #include "game/run_game.h"
 
 #include "display/screen.h"
-#include "game/quit_path.h"
+#include "game/hotkeys/quit_path.h"
 #include "game/round.h"
 #include "game/title_screen.h"
 

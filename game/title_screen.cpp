@@ -4,9 +4,9 @@
 
 #include "course/hole_loader.h"
 #include "display/display.h"
-#include "game/hole_file_digits.h"
-#include "game/key_input.h"
-#include "game/quit_path.h"
+#include "core/hole_file_digits.h"
+#include "game/hotkeys/key_input.h"
+#include "game/hotkeys/quit_path.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ void ShowTitle(core::Context& ctx) {
   state.PaletteMemory = 1;
 
   // A missing title picture is not reported: the buffer is drawn as it stands.
-  SetHoleFileDigits(state, '0', '0');
+  core::SetHoleFileDigits(state, '0', '0');
   course::LoadHoleFile(ctx);
   display::RenderHole(ctx);
 
@@ -86,7 +86,7 @@ void ShowTitle(core::Context& ctx) {
 
   state.CurrentPlayer = 1;
   state.HoleNumber = 1;
-  SetHoleFileDigits(state, '0', '1');
+  core::SetHoleFileDigits(state, '0', '1');
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The key reader with its blinking marker, and the key poller.
-#include "game/key_input.h"
+#include "game/hotkeys/key_input.h"
 
 #include <gtest/gtest.h>
 

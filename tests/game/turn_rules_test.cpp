@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "game/stroke_digits.h"
-#include "game/turn_advance.h"
+#include "core/stroke_digits.h"
+#include "core/turn_advance.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(AdvanceStrokeDigits, ReadsTheStrokeNumberAndHoldsAt99) {
   core::GameState state;
   state.StrokeDigits = {' ', '1'};
   for (int stroke = 2; stroke <= 120; ++stroke) {
-    game::AdvanceStrokeDigits(state);
+    core::AdvanceStrokeDigits(state);
     const int shown = stroke > 99 ? 99 : stroke;
     std::string expected = std::to_string(shown);
     if (expected.size() == 1) expected = " " + expected;
@@ -47,7 +47,7 @@ TEST_P(AdvanceTurn, GoesToTheNextPlayerOrHole) {
   state.CurrentPlayer = static_cast<std::uint8_t>(c.player);
   state.HoleNumber = static_cast<std::uint8_t>(c.hole);
   state.HoleFile = platform::Fcb::Named(std::string("HOLE") + c.digits + ".DAT");
-  game::AdvanceTurn(state);
+  core::AdvanceTurn(state);
   EXPECT_EQ(state.CurrentPlayer, c.nextPlayer);
   EXPECT_EQ(state.HoleNumber, c.nextHole);
   EXPECT_EQ(HoleDigits(state), c.nextDigits);

@@ -1,8 +1,8 @@
-#include "game/turn_advance.h"
+#include "core/turn_advance.h"
 
-#include "game/hole_file_digits.h"
+#include "core/hole_file_digits.h"
 
-namespace game {
+namespace core {
 
 void AdvanceTurn(core::GameState& state) {
   ++state.CurrentPlayer;
@@ -18,4 +18,4 @@ void AdvanceTurn(core::GameState& state) {
   }
 }
 
-}  // namespace game
+}  // namespace core

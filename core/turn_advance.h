@@ -3,11 +3,11 @@
 
 #include "core/game_state.h"
 
-namespace game {
+namespace core {
 
 // The next turn: CurrentPlayer + 1; after the last player, player 1 on the next
 // hole, with the hole file's digits counted on ("09" becomes "10"). After hole 18
 // HoleNumber becomes 19, which ends the round.
 void AdvanceTurn(core::GameState& state);
 
-}  // namespace game
+}  // namespace core

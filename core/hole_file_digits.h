@@ -6,7 +6,7 @@
 
 #include "core/game_state.h"
 
-namespace game {
+namespace core {
 
 // Places of the digits in the file control block's name "HOLEnn  ".
 constexpr int kHoleTensPlace = 4;
@@ -17,4 +17,4 @@ inline void SetHoleFileDigits(core::GameState& state, char tens, char units) {
   state.HoleFile.name[kHoleUnitsPlace] = units;
 }
 
-}  // namespace game
+}  // namespace core

@@ -1,6 +1,6 @@
-#include "game/stroke_digits.h"
+#include "core/stroke_digits.h"
 
-namespace game {
+namespace core {
 
 void AdvanceStrokeDigits(core::GameState& state) {
   std::uint8_t& tens = state.StrokeDigits[0];
@@ -16,4 +16,4 @@ void AdvanceStrokeDigits(core::GameState& state) {
   }
 }
 
-}  // namespace game
+}  // namespace core

@@ -3,11 +3,11 @@
 
 #include "core/game_state.h"
 
-namespace game {
+namespace core {
 
 // Adds one stroke to StrokeDigits (" 9" becomes "10"). Every change of
 // StrokeNumber by n goes with n calls of this. The information box has two
 // places, so the count shown stops at "99" while StrokeNumber goes on.
 void AdvanceStrokeDigits(core::GameState& state);
 
-}  // namespace game
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "game/key_input.h"
+#include "game/hotkeys/key_input.h"
 
 #include "screens/help_screen.h"
 
