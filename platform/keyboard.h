@@ -64,8 +64,10 @@ struct ScriptedKey {
 
 // Parses a key file: one key per line, "N KEY"; KEY is a printable character,
 // space, enter, esc, backspace, up, down, left, right, f1-f10, home, end, pgup,
-// pgdn, ins, del, or 0xNN for one raw DOS byte; '#' starts a comment. On a
+// pgdn, ins, del, 0xNN for one raw DOS byte, or ext:0xNN for an extended key
+// without a name; '#' starts a comment. Names match without regard to case. On a
 // malformed line returns nothing and sets `error` to a message naming the line.
+// The grammar is described in docs/keys.md.
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text, std::string& error);
 // The KEY word of a key file for `key` (the inverse of the parser).
 std::string KeyName(const Key& key);
@@ -90,7 +92,10 @@ class ScriptedKeys final : public KeySource {
 };
 
 // Passes keys through from another source and writes them as a key file, so a
-// session can be replayed exactly.
+// session can be replayed exactly. A key is written when the game takes it, with
+// the number of empty keyboard checks since the previous key (for a key taken by
+// line input too: on replay those checks must again find nothing), and each line
+// is flushed at once so an interrupted session keeps its keys.
 class RecordingKeys final : public KeySource {
  public:
   RecordingKeys(KeySource& inner, std::ostream& out);

@@ -46,6 +46,9 @@ std::vector<std::string> Entries(const std::filesystem::path& folder) {
 struct ReadCase {
   std::uint16_t recordSize;
   std::size_t fileBytes;
+  friend void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << "record size " << c.recordSize << ", " << c.fileBytes << " bytes";
+  }
 };
 
 class SequentialReadTest : public ::testing::TestWithParam<ReadCase> {};
@@ -85,7 +88,11 @@ TEST_P(SequentialReadTest, RecordsThenPaddedLastRecordThenEndOfFile) {
 
 INSTANTIATE_TEST_SUITE_P(RecordSizes, SequentialReadTest,
                          ::testing::Values(ReadCase{128, 128 * 3 + 5}, ReadCase{256, 300},
-                                           ReadCase{360, 332}, ReadCase{128, 1}));
+                                           ReadCase{360, 332}, ReadCase{128, 1}),
+                         [](const ::testing::TestParamInfo<ReadCase>& param) {
+                           return "Record" + std::to_string(param.param.recordSize) + "File" +
+                                  std::to_string(param.param.fileBytes);
+                         });
 
 TEST(DosFilesTest, CurrentRecordWrapsIntoTheNextBlock) {
   TempDir dir;
