@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,34 @@ TEST_F(ConsoleTest, AFullLineRefusesFurtherCharactersButTakesEnterAndBackspace) 
   pc_->SetCursor(0, 0);
   EXPECT_EQ(ReadLine(20), "abcdefghijklmnopqrZ");
   EXPECT_EQ(Row(0, 21), "abcdefghijklmnopqrZ  ");
+}
+
+// The top-ten name is typed on the graphics screen: echoed in colour 3, and a
+// backspace leaves the cell blank.
+TEST_F(ConsoleTest, LineInputOnTheGraphicsScreenDrawsInColourThree) {
+  Type("0 a\n0 b\n0 backspace\n0 enter\n");
+  pc_->SetVideoMode(4);
+  pc_->SetCursor(19, 17);
+  EXPECT_EQ(ReadLine(), "a");
+  EXPECT_EQ(Row(19, 20).substr(17), "a  ");
+  const platform::VideoMemory& memory = pc_->Screen().Memory();
+  std::set<unsigned> colours;
+  for (int line = 0; line < 8; ++line) {
+    // Pixel line 152 + line of mode 4: even lines in the first bank, odd in the second.
+    const int y = 19 * 8 + line;
+    for (int col = 17; col <= 18; ++col) {
+      const auto offset = static_cast<std::uint16_t>((y % 2) * 0x2000 + (y / 2) * 80 + col * 2);
+      for (int b = 0; b < 2; ++b) {
+        const std::uint8_t byte =
+            memory.Read(platform::VideoSegment::B800, static_cast<std::uint16_t>(offset + b));
+        for (int px = 0; px < 4; ++px) colours.insert((byte >> (2 * px)) & 3u);
+        if (col == 18) {
+          EXPECT_EQ(byte, 0) << "line " << line;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(colours, (std::set<unsigned>{0, 3}));
 }
 
 TEST_F(ConsoleTest, LineInputPastTheLastKeyEndsTheSession) {
