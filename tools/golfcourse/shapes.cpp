@@ -386,7 +386,7 @@ std::unique_ptr<Shape> ParseShape(const SourceText& src, const SourceLine& line)
     const double rx = Plain(src, line, w, 2), ry = Plain(src, line, w, 3);
     const double crown = OptionNumber(src, line, w, "crown", 3);
     const int crowns =
-        int(OptionNumber(src, line, w, "crowns", std::max(3.0, rx * ry / (crown * crown))));
+        int(OptionNumber(src, line, w, "crowns", std::max(3.0, 2.5 * rx * ry / (crown * crown))));
     Rng rng(seed);
     std::vector<Disc> discs;
     for (int placed = 0, tries = 0; placed < crowns && tries < crowns * 50; ++tries) {
