@@ -238,10 +238,10 @@ class Checker {
     }
     const GreenBox back = WidenedHoleBox(holeBox, picBox, par);
     if (back.minCol < 0 || back.minRow < 0 || back.maxCol > W - 1 || back.maxRow > H - 1) {
-      std::snprintf(
-          buf, sizeof buf,
-          "the way back from the green reaches columns %d-%d, rows %d-%d, beyond the hole map",
-          back.minCol, back.maxCol, back.minRow, back.maxRow);
+      std::snprintf(buf, sizeof buf,
+                    "the way back from the green reaches columns %d to %d, rows %d to %d, beyond "
+                    "the hole map",
+                    back.minCol, back.maxCol, back.minRow, back.maxRow);
       Report(name, std::nullopt, buf);
     }
     for (std::size_t i = 0; i < 4; ++i) {

@@ -1,0 +1,92 @@
+// The tool as a user runs it: exit status, messages, and no half-written output.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string output;  // stdout and stderr together
+};
+
+Outcome Golfcourse(const std::string& args) {
+  const std::string command = std::string(GOLFCOURSE_EXE) + " " + args + " 2>&1";
+  Outcome r{-1, ""};
+  FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return r;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p) != nullptr) r.output += buf;
+  const int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+struct Case {
+  const char* name;
+  std::string args;  // {dir} stands for the test's folder
+  int status;
+  const char* says;
+  const char* mustNotExist;  // an output file that must not be left behind
+};
+
+class CommandLine : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLine, ExitStatusMessageAndNoPartialOutput) {
+  testing_support::TempDir dir;
+  {
+    std::ofstream bad(dir.path() / "bad.png");
+    bad << "not a picture";
+    std::ofstream hole(dir.path() / "hole.txt");
+    hole << "hole 3\npar 3\nyards 150\nhandicap 1\ntee 10 10\ncup 1 1\n";
+  }
+  std::string args = GetParam().args;
+  for (std::size_t at; (at = args.find("{dir}")) != std::string::npos;)
+    args.replace(at, 5, dir.path().string());
+  const Outcome r = Golfcourse(args);
+  EXPECT_EQ(r.status, GetParam().status) << r.output;
+  EXPECT_NE(r.output.find(GetParam().says), std::string::npos) << r.output;
+  if (GetParam().mustNotExist[0] != 0) {
+    EXPECT_FALSE(fs::exists(dir.path() / GetParam().mustNotExist));
+    EXPECT_FALSE(fs::exists(dir.path() / (std::string(GetParam().mustNotExist) + ".part")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandLine,
+    ::testing::Values(Case{"Help", "--help", 0, "#2C6BE0  77h  water", ""},
+                      Case{"BuildTheBundledCourse",
+                           std::string("build ") + COURSE_SOURCE_DIR + " {dir}/course", 0, "", ""},
+                      Case{"CheckAnEmptyFolder", "check {dir}", 1, "HOLE01.DAT: is missing", ""},
+                      Case{"RenderAMissingFile", "render {dir}/HOLE01.DAT {dir}/out.png", 2,
+                           "HOLE01.DAT: cannot be read", "out.png"},
+                      Case{"ImportNotAPicture", "import {dir}/bad.png {dir}/GREEN01.DAT", 2,
+                           "bad.png: cannot be read as a PNG picture", "GREEN01.DAT"},
+                      Case{"ImportWithoutAFullTrailer",
+                           "import {dir}/bad.png {dir}/HOLE01.DAT --par 4", 2,
+                           "the trailer needs a 'hole' line", "HOLE01.DAT"},
+                      Case{"BuildFromABadSource", "build {dir} {dir}/out", 2,
+                           "hole00.txt: cannot be read", "out"},
+                      Case{"UnknownCommand", "draw", 2, "unknown command 'draw'", ""}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST(CommandLine, BuiltCourseChecksCleanAndRendersEveryFile) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(
+      Golfcourse(std::string("build ") + COURSE_SOURCE_DIR + " " + dir.path().string()).status, 0);
+  const Outcome check = Golfcourse("check " + dir.path().string());
+  EXPECT_EQ(check.status, 0) << check.output;
+  EXPECT_EQ(check.output, "course par 72\n");
+  const Outcome render = Golfcourse("render " + (dir.path() / "GREEN07.DAT").string() + " " +
+                                    (dir.path() / "g.png").string() + " --pin 2");
+  EXPECT_EQ(render.status, 0) << render.output;
+  EXPECT_GT(fs::file_size(dir.path() / "g.png"), 500u);
+}
+
+}  // namespace
