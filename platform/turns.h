@@ -12,6 +12,10 @@ using Turns = std::uint64_t;
 // A busy-wait count of 0 stands for 65,536 turns, as the 16-bit loop counter wraps.
 constexpr Turns kPauseUnitTurns = 65536;
 
+// The duration of one turn at the original's speed: the 17 clock cycles of an 8088
+// LOOP to itself at 4.7727 MHz, so that a pause unit lasts 0.233 s.
+constexpr double kTurnSeconds = 3.562e-6;
+
 // Turn counts charged for machine services besides explicit busy-waits, so that
 // loops without a pause (club selection, the power bar at its fastest) run at the
 // pace they had on the original 4.77 MHz PC. Estimates, see docs/timing.md.

@@ -1,0 +1,134 @@
+#include "apps/data_dirs.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/dos_files.h"
+
+namespace apps {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kTopTenNames[] = {"TOPTEN1.DAT", "TOPTEN2.DAT", "TOPTEN3.DAT", "TOPTEN4.DAT"};
+
+// A file of the game's in `dir`, found as the game's DOS layer finds it.
+fs::path GameFile(const fs::path& dir, const char* dosName) {
+  const platform::DosFiles files(dir);
+  const fs::path path = files.Resolve(platform::Fcb::Named(dosName));
+  std::error_code ec;
+  if (path.empty() || !fs::is_regular_file(path, ec)) return {};
+  return path;
+}
+
+// Copies `from` to `to` through a file beside it, so a failed copy leaves no half file.
+bool CopyWhole(const fs::path& from, const fs::path& to, std::string& error) {
+  const fs::path temp = to.string() + ".new";
+  std::error_code ec;
+  fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temp, to, ec);
+  if (ec) {
+    error = "cannot copy " + from.string() + " to " + to.string() + ": " + ec.message();
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Environment Environment::OfThisProcess(const char* argv0) {
+  Environment env;
+  std::error_code ec;
+  env.currentDirectory = fs::current_path(ec);
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec && argv0 != nullptr) exe = fs::absolute(argv0, ec);
+  env.executableDirectory = exe.parent_path();
+  if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
+  if (const char* home = std::getenv("HOME")) env.home = home;
+  return env;
+}
+
+std::vector<fs::path> BundledCourseCandidates(const Environment& env, const std::string& program) {
+  return {env.executableDirectory / "course",
+          env.executableDirectory.parent_path() / "share" / program / "course"};
+}
+
+bool HoldsCourse(const fs::path& dir) { return !GameFile(dir, "HOLE01.DAT").empty(); }
+
+std::optional<fs::path> UserDataDirectory(const Environment& env, const std::string& program) {
+  const fs::path xdg = env.xdgDataHome;
+  if (!xdg.empty() && xdg.is_absolute()) return xdg / program;
+  if (env.home.empty()) return std::nullopt;
+  return fs::path(env.home) / ".local" / "share" / program;
+}
+
+bool PrepareDataDirectory(const fs::path& data, const fs::path& course, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(data, ec);
+  if (ec || !fs::is_directory(data)) {
+    error = "cannot make the data folder " + data.string() + ": " +
+            (ec ? ec.message() : std::string("not a folder"));
+    return false;
+  }
+  for (const char* name : kTopTenNames) {
+    if (!GameFile(data, name).empty()) continue;
+    const fs::path source = GameFile(course, name);
+    if (source.empty()) continue;  // the course has no table of this level
+    if (!CopyWhole(source, data / source.filename(), error)) return false;
+  }
+  return true;
+}
+
+DirectoryChoice ChooseDirectories(const std::string& dirOption, const std::string& program,
+                                  const Environment& env) {
+  DirectoryChoice choice;
+  std::error_code ec;
+  if (!dirOption.empty()) {
+    if (!fs::is_directory(dirOption, ec)) {
+      choice.error = "--dir " + dirOption + ": no such directory";
+      choice.exitCode = 2;
+      return choice;
+    }
+    const fs::path dir = fs::absolute(dirOption, ec);
+    choice.dirs = GameDirectories{dir, dir};
+    return choice;
+  }
+
+  fs::path course;
+  if (HoldsCourse(env.currentDirectory)) {
+    course = env.currentDirectory;
+  } else {
+    for (const fs::path& candidate : BundledCourseCandidates(env, program)) {
+      if (HoldsCourse(candidate)) {
+        course = candidate;
+        break;
+      }
+    }
+  }
+  if (course.empty()) {
+    choice.error =
+        "no course found: the current directory has no HOLE01.DAT and there is no "
+        "bundled course beside the program (use --dir DIR)";
+    choice.exitCode = 1;
+    return choice;
+  }
+
+  const std::optional<fs::path> data = UserDataDirectory(env, program);
+  if (!data) {
+    choice.error =
+        "cannot tell where to keep the saved game: neither XDG_DATA_HOME nor HOME is set";
+    choice.exitCode = 1;
+    return choice;
+  }
+  if (!PrepareDataDirectory(*data, course, choice.error)) {
+    choice.exitCode = 1;
+    return choice;
+  }
+  choice.dirs = GameDirectories{course, *data};
+  return choice;
+}
+
+}  // namespace apps

@@ -1,0 +1,204 @@
+#include "apps/program.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/chained_keys.h"
+#include "apps/data_dirs.h"
+#include "apps/options.h"
+#include "apps/output_files.h"
+#include "apps/state_json.h"
+#include "core/context.h"
+#include "core/game_state.h"
+#include "game/run_game.h"
+#include "platform/headless/headless_host.h"
+#include "platform/keyboard.h"
+#include "platform/pc.h"
+#include "platform/png_writer.h"
+#include "platform/scan_out.h"
+#include "platform/speaker.h"
+#include "platform/window/window_host.h"
+
+namespace apps {
+
+namespace {
+
+class Session {
+ public:
+  Session(const ProgramSpec& spec, const Options& options, const GameDirectories& dirs)
+      : spec_(spec),
+        options_(options),
+        dirs_(dirs),
+        state_(std::make_unique<core::GameState>()),
+        wav_(platform::kTurnSeconds / options.speed) {}
+
+  void Report(const std::string& message) const {
+    std::cerr << spec_.profile.programName << ": " << message << '\n';
+  }
+
+  // The screen, the state and the map as they are now: written once, at the first
+  // of the moments the options name (keys used up, window closed, program's end).
+  void WriteSnapshots() {
+    if (snapshotsWritten_ || pc_ == nullptr) return;
+    snapshotsWritten_ = true;
+    std::string error;
+    if (!options_.screenshot.empty()) {
+      platform::Frame frame;
+      platform::ScanOut(pc_->Screen(), pc_->Now(), frame);
+      if (!platform::WritePng(frame, options_.screenshot, error)) Fail(error);
+    }
+    if (!options_.state.empty() &&
+        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen()), error)) {
+      Fail(error);
+    }
+    if (!options_.dumpMap.empty() && !WriteWholeFile(options_.dumpMap, state_->Map, error)) {
+      Fail(error);
+    }
+  }
+
+  // Plays the game on `host` with `keys`; returns the exit code.
+  int Play(platform::Host& host, platform::KeySource& keys, platform::SpeakerListener* audio) {
+    std::ofstream recordFile;
+    std::optional<platform::RecordingKeys> recording;
+    platform::KeySource* source = &keys;
+    if (!options_.record.empty()) {
+      recordFile.open(options_.record, std::ios::binary | std::ios::trunc);
+      if (!recordFile) {
+        Report("cannot write " + options_.record);
+        return kExitFailed;
+      }
+      recordFile << "# keys typed into " << spec_.profile.programName
+                 << "; play back with --input\n";
+      recording.emplace(keys, recordFile);
+      source = &*recording;
+    }
+
+    platform::PcConfig config;
+    config.directory = dirs_.course;
+    config.dataDirectory = dirs_.data;
+    config.textFont =
+        spec_.profile.textFontHeight == 16 ? &platform::Font8x16() : &platform::Font8x8();
+    platform::Pc pc(config, host, *source);
+    pc_ = &pc;
+    if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
+    if (!options_.wav.empty()) pc.SpeakerPort().AddListener(wav_);
+
+    core::Context ctx{pc, *state_, spec_.profile};
+    game::RunGame(ctx);
+
+    WriteSnapshots();
+    std::string error;
+    if (!options_.wav.empty() && !wav_.Write(options_.wav, pc.Now(), error)) Fail(error);
+    if (recordFile.is_open()) {
+      recordFile.close();
+      if (!recordFile) Fail("cannot write " + options_.record);
+    }
+    if (state_->CourseFileShort != 0) {
+      Report(state_->ShortCourseFile.DottedName() +
+             " ends before its picture is complete; it was treated as missing");
+    }
+    pc_ = nullptr;
+    return failed_ ? kExitFailed : kExitOk;
+  }
+
+ private:
+  void Fail(const std::string& error) {
+    Report(error);
+    failed_ = true;
+  }
+
+  const ProgramSpec& spec_;
+  const Options& options_;
+  const GameDirectories& dirs_;
+  std::unique_ptr<core::GameState> state_;
+  platform::WavRecorder wav_;
+  platform::Pc* pc_ = nullptr;
+  bool snapshotsWritten_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+int RunProgram(const ProgramSpec& spec, int argc, char** argv) {
+  const std::string program = spec.profile.programName;
+  const auto report = [&](const std::string& message) {
+    std::cerr << program << ": " << message << '\n';
+  };
+
+  const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    report(parsed.error + " (see --help)");
+    return kExitBadInput;
+  }
+  const Options& options = *parsed.options;
+  if (options.help) {
+    std::cout << HelpText(program);
+    return kExitOk;
+  }
+  if (options.version) {
+    std::cout << program << ' ' << spec.version << '\n';
+    return kExitOk;
+  }
+
+  std::vector<platform::ScriptedKey> script;
+  if (!options.input.empty()) {
+    std::string text;
+    std::string error;
+    if (!ReadWholeFile(options.input, text, error)) {
+      report(error);
+      return kExitBadInput;
+    }
+    std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
+    if (!keys) {
+      report(options.input + ": " + error);
+      return kExitBadInput;
+    }
+    script = std::move(*keys);
+  }
+
+  const DirectoryChoice choice = ChooseDirectories(
+      options.dir, program, Environment::OfThisProcess(argc > 0 ? argv[0] : nullptr));
+  if (!choice.dirs) {
+    report(choice.error);
+    return choice.exitCode;
+  }
+
+  Session session(spec, options, *choice.dirs);
+  if (options.headless) {
+    // The keys of the key file, if any; at the first keyboard check after them the
+    // files asked for are written and the session ends through the quit path.
+    platform::HeadlessHost host;
+    platform::ScriptedKeys keys(std::move(script), [&session] {
+      session.WriteSnapshots();
+      throw platform::HostQuit{};
+    });
+    return session.Play(host, keys, nullptr);
+  }
+
+  platform::WindowOptions windowOptions;
+  windowOptions.title = program;
+  windowOptions.scale = options.scale;
+  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.speed = options.speed;
+  std::unique_ptr<platform::WindowHost> host;
+  try {
+    host = std::make_unique<platform::WindowHost>(windowOptions);
+  } catch (const platform::WindowError& error) {
+    report(std::string(error.what()) + " (--headless runs without a window)");
+    return kExitFailed;
+  }
+  host->SetOnClose([&session] { session.WriteSnapshots(); });
+  // A key file plays first; the keyboard takes over once it has run out.
+  platform::ScriptedKeys scripted(std::move(script), nullptr);
+  ChainedKeys chained(scripted, host->Keys());
+  platform::KeySource& keys = options.input.empty()
+                                  ? static_cast<platform::KeySource&>(host->Keys())
+                                  : static_cast<platform::KeySource&>(chained);
+  return session.Play(*host, keys, host.get());
+}
+
+}  // namespace apps

@@ -1,0 +1,15 @@
+// The game's state as JSON, for tests and for comparing sessions.
+#pragma once
+
+#include <string>
+
+#include "core/game_state.h"
+#include "platform/video_bios.h"
+
+namespace apps {
+
+// The GameState fields under their own names, then the screen's VideoMode, Palette
+// and Cursor {row, col}. One object, one field per line.
+std::string StateJson(const core::GameState& state, const platform::VideoBios& screen);
+
+}  // namespace apps

@@ -1,0 +1,50 @@
+#include "platform/window/pacer.h"
+
+#include <cmath>
+
+namespace platform {
+
+Pacer::Pacer(double turnSeconds, double speed, std::uint64_t ticksPerSecond)
+    : ticksPerSecond_(ticksPerSecond),
+      ticksPerTurn_(turnSeconds / speed * static_cast<double>(ticksPerSecond)),
+      aheadTicks_(static_cast<std::uint64_t>(kAheadSeconds * static_cast<double>(ticksPerSecond))),
+      behindTicks_(
+          static_cast<std::uint64_t>(kBehindSeconds * static_cast<double>(ticksPerSecond))) {}
+
+void Pacer::Anchor(Turns now, std::uint64_t wallTicks) {
+  anchored_ = true;
+  anchorTurns_ = now;
+  anchorTicks_ = wallTicks;
+}
+
+std::uint64_t Pacer::TargetTicks(Turns now) const {
+  if (now <= anchorTurns_) return anchorTicks_;
+  return anchorTicks_ + static_cast<std::uint64_t>(
+                            std::llround(static_cast<double>(now - anchorTurns_) * ticksPerTurn_));
+}
+
+Turns Pacer::TurnsAt(std::uint64_t wallTicks) const {
+  if (wallTicks <= anchorTicks_) return anchorTurns_;
+  return anchorTurns_ +
+         static_cast<Turns>(static_cast<double>(wallTicks - anchorTicks_) / ticksPerTurn_);
+}
+
+Turns Pacer::LastTurnOnTime(std::uint64_t wallTicks) const {
+  return TurnsAt(wallTicks + aheadTicks_);
+}
+
+Pacer::Verdict Pacer::Check(Turns now, std::uint64_t wallTicks) {
+  if (!anchored_) {
+    Anchor(now, wallTicks);
+    return Verdict::Reanchored;
+  }
+  const std::uint64_t target = TargetTicks(now);
+  if (target > wallTicks + aheadTicks_) return Verdict::Ahead;
+  if (wallTicks > target + behindTicks_) {
+    Anchor(now, wallTicks);
+    return Verdict::Reanchored;
+  }
+  return Verdict::OnTime;
+}
+
+}  // namespace platform

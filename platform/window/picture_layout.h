@@ -1,0 +1,26 @@
+// Where the picture goes in the window, and how it is scaled there.
+#pragma once
+
+namespace platform {
+
+// The monitor's picture is 4:3 whatever the mode: 320 x 200 and 640 x 200 alike
+// (a CGA pixel of mode 4 is 1.2 times as tall as wide). It is scaled sharply: by
+// whole numbers (nearest neighbour) to `scaleX` x `scaleY` times the frame, then
+// smoothed only for the remaining fraction onto the letterboxed rectangle.
+struct PictureLayout {
+  int x = 0, y = 0, width = 0, height = 0;  // the 4:3 rectangle in the window
+  int scaleX = 1, scaleY = 1;               // whole-number steps of the first scaling
+};
+
+// Fits a `frameWidth` x `frameHeight` frame into an `outWidth` x `outHeight` window.
+PictureLayout FitPicture(int outWidth, int outHeight, int frameWidth, int frameHeight);
+
+// The largest whole scale N whose window (N x 320 by N x 240) fits in 90% of the
+// usable desktop `usableWidth` x `usableHeight`; at least 1.
+int DefaultScale(int usableWidth, int usableHeight);
+
+// The window's size for scale N.
+constexpr int kBaseWindowWidth = 320;
+constexpr int kBaseWindowHeight = 240;
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+// The speaker on the host's audio device: a pull model driven by the device.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/speaker.h"
+#include "platform/turns.h"
+
+namespace platform {
+
+// The game's thread adds the speaker's changes, stamped with virtual time, and
+// tells where virtual time stands against wall time. The audio device's thread
+// renders, on each request, up to the virtual time that was due a fixed latency
+// ago: the game may fall that far behind (or the device's requests jitter that
+// much) without the sound breaking up.
+class SpeakerAudio {
+ public:
+  // Fixed latency between a change's due wall time and its rendering.
+  static constexpr double kLatencySeconds = 0.020;
+  // Samples per device request: 256 at 44.1 kHz is 5.8 ms.
+  static constexpr int kDeviceSamples = 256;
+  // Rendered samples kept beyond one request before the oldest are dropped, so
+  // that the delay cannot creep up past the latency above.
+  static constexpr std::size_t kMaxBacklogSamples = 176;  // 4 ms at 44.1 kHz
+
+  // Opens the default device (44.1 kHz, mono, float). When there is none, the
+  // object stays silent: Open() is false and changes are dropped.
+  SpeakerAudio(double turnSeconds, std::uint64_t ticksPerSecond);
+  ~SpeakerAudio();
+  SpeakerAudio(const SpeakerAudio&) = delete;
+  SpeakerAudio& operator=(const SpeakerAudio&) = delete;
+
+  bool Open() const { return device_ != 0; }
+  const std::string& Problem() const { return problem_; }
+
+  void Add(const SpeakerChange& change);
+  // Virtual time `now` is due at wall tick `dueTicks`, and virtual time runs at
+  // `ticksPerTurn`; nothing later than `now` has happened yet.
+  void Publish(Turns now, std::uint64_t dueTicks, double ticksPerTurn);
+
+ private:
+  static void Callback(void* self, Uint8* stream, int bytes);
+  void Fill(float* out, std::size_t count);
+
+  SDL_AudioDeviceID device_ = 0;
+  std::string problem_;
+  std::uint64_t ticksPerSecond_;
+  std::mutex mutex_;  // guards everything below
+  SquareWaveRenderer renderer_;
+  std::vector<float> rendered_;
+  std::size_t renderedStart_ = 0;
+  Turns publishedNow_ = 0;
+  std::uint64_t nowTicks_ = 0;  // the wall tick `publishedNow_` was due at
+  double ticksPerTurn_ = 0.0;
+  bool published_ = false;
+  float lastLevel_ = 0.0f;
+};
+
+}  // namespace platform

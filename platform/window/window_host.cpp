@@ -1,0 +1,273 @@
+#include "platform/window/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/video_bios.h"
+#include "platform/window/host_keys.h"
+#include "platform/window/picture_layout.h"
+#include "platform/window/speaker_audio.h"
+
+namespace platform {
+
+namespace {
+
+// Events are taken at least this often while the game runs, so the window never
+// looks hung and keys arrive promptly.
+constexpr double kEventIntervalMs = 4.0;
+// The wait for a key in DOS line input looks at the window this often.
+constexpr int kLineInputWaitMs = 15;
+// When the display does not say its refresh rate.
+constexpr int kDefaultRefreshHz = 60;
+
+// The text cursor's blink phase as the adapter shows it (8 frames lit, 8 dark);
+// graphics modes have no cursor.
+int BlinkPhase(const VideoBios& screen, Turns turns) {
+  if (!screen.IsTextMode()) return -1;
+  return static_cast<int>((turns / kFrameTurns / 8) % 2);
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const WindowOptions& options)
+    : pacer_(kTurnSeconds, options.speed, SDL_GetPerformanceFrequency()),
+      eventIntervalTicks_(0),
+      fullscreen_(options.fullscreen) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  eventIntervalTicks_ = MillisecondsToTicks(kEventIntervalMs);
+  // The picture is composed here and only its changed rows are sent. X11 takes them
+  // straight into the window; a detour through a 3D renderer would cost more than
+  // the scaling itself when that renderer runs on the processor.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver != nullptr && std::string(driver) == "x11") {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
+
+  int scale = options.scale;
+  if (scale <= 0) {
+    SDL_Rect usable{0, 0, 1024, 768};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    scale = DefaultScale(usable.w, usable.h);
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             scale * kBaseWindowWidth, scale * kBaseWindowHeight, flags);
+  if (window_ == nullptr) {
+    const std::string problem = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowError("cannot open a window: " + problem);
+  }
+  SDL_SetWindowMinimumSize(window_, kBaseWindowWidth, kBaseWindowHeight);
+
+  SDL_DisplayMode mode{};
+  int refreshHz = kDefaultRefreshHz;
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
+    refreshHz = mode.refresh_rate;
+  }
+  presentIntervalTicks_ = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(refreshHz);
+
+  SDL_StartTextInput();
+  audio_ =
+      std::make_unique<SpeakerAudio>(kTurnSeconds / options.speed, SDL_GetPerformanceFrequency());
+}
+
+WindowHost::~WindowHost() {
+  audio_.reset();
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool WindowHost::HasAudio() const { return audio_ && audio_->Open(); }
+
+std::uint64_t WindowHost::MillisecondsToTicks(double ms) const {
+  return static_cast<std::uint64_t>(ms / 1000.0 * static_cast<double>(pacer_.TicksPerSecond()));
+}
+
+void WindowHost::OnSpeakerChange(const SpeakerChange& change) { audio_->Add(change); }
+
+// Called on every machine service: the common case is one clock read and a compare.
+void WindowHost::Pace(Turns now, const VideoBios& screen) {
+  if (SDL_GetPerformanceCounter() < nextSlowTicks_ && now <= lastOnTimeTurn_) return;
+  SlowPace(now, screen);
+}
+
+void WindowHost::SlowPace(Turns now, const VideoBios& screen) {
+  const Pacer::Verdict verdict = pacer_.Check(now, SDL_GetPerformanceCounter());
+  audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
+  if (verdict == Pacer::Verdict::Ahead) WaitUntil(pacer_.TargetTicks(now), now, screen);
+
+  std::uint64_t wall = SDL_GetPerformanceCounter();
+  if (wall >= nextEventsTicks_) {
+    PollEvents();
+    nextEventsTicks_ = wall + eventIntervalTicks_;
+  }
+  PresentIfDue(now, screen);
+  QuitIfClosed();
+
+  wall = SDL_GetPerformanceCounter();
+  lastOnTimeTurn_ = pacer_.LastTurnOnTime(wall);
+  nextSlowTicks_ = nextEventsTicks_;
+  if (framePending_) nextSlowTicks_ = std::min(nextSlowTicks_, nextPresentTicks_);
+}
+
+// Sleeps until wall time reaches `targetTicks`, waking for the window's events and
+// for a frame that is due; never spins.
+void WindowHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios& screen) {
+  const std::uint64_t tickHz = pacer_.TicksPerSecond();
+  for (;;) {
+    PresentIfDue(now, screen);
+    if (quit_) return;
+    const std::uint64_t wall = SDL_GetPerformanceCounter();
+    if (wall >= targetTicks) return;
+    std::uint64_t wake = targetTicks;
+    if (framePending_) wake = std::min(wake, std::max(nextPresentTicks_, wall));
+    const auto ms = static_cast<int>((wake - wall) * 1000 / tickHz);
+    if (ms < 1) {
+      // Less than a millisecond to go: within the pacing's slack, unless it is a
+      // frame that is due now.
+      if (wake == targetTicks) return;
+      continue;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, ms) != 0) {
+      HandleEvent(event);
+      PollEvents();
+    }
+    nextEventsTicks_ = SDL_GetPerformanceCounter() + eventIntervalTicks_;
+  }
+}
+
+void WindowHost::WaitForHostInput(Turns now, const VideoBios& screen) {
+  audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
+  PresentIfDue(now, screen);
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, kLineInputWaitMs) != 0) {
+    HandleEvent(event);
+    PollEvents();
+  }
+  nextEventsTicks_ = SDL_GetPerformanceCounter() + eventIntervalTicks_;
+  PresentIfDue(now, screen);
+  QuitIfClosed();
+}
+
+void WindowHost::QuitIfClosed() {
+  if (!quit_) return;
+  if (onClose_) {
+    const std::function<void()> onClose = std::move(onClose_);
+    onClose_ = nullptr;
+    onClose();
+  }
+  throw HostQuit{};
+}
+
+void WindowHost::PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+}
+
+void WindowHost::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        quit_ = true;
+      } else {
+        // Exposed, resized, restored, moved to another display: draw it again.
+        redraw_ = true;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& sym = event.key.keysym;
+      const HostKeyPress press = MapKeyDown(sym.scancode, sym.sym, sym.mod);
+      if (press.action == HostKeyAction::ToggleFullscreen) {
+        if (event.key.repeat == 0) ToggleFullscreen();
+      } else if (press.action == HostKeyAction::Close) {
+        quit_ = true;
+      } else if (press.action == HostKeyAction::GameKey) {
+        keys_.Push(press.key);
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (const Key& key : MapTextInput(event.text.text, static_cast<Uint16>(SDL_GetModState()))) {
+        keys_.Push(key);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowHost::ToggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0});
+  redraw_ = true;
+}
+
+void WindowHost::PresentIfDue(Turns now, const VideoBios& screen) {
+  const std::uint64_t wall = SDL_GetPerformanceCounter();
+  // The cursor blinks in wall time even while virtual time stands (line input).
+  const Turns displayTurns = pacer_.Anchored() ? std::max(now, pacer_.TurnsAt(wall)) : now;
+  const int blink = BlinkPhase(screen, displayTurns);
+  if (!redraw_ && screen.Generation() == shownGeneration_ && blink == shownBlink_) {
+    framePending_ = false;
+    return;
+  }
+  if (wall < nextPresentTicks_) {
+    framePending_ = true;
+    return;
+  }
+  shownGeneration_ = screen.Generation();
+  shownBlink_ = blink;
+  redraw_ = false;
+  framePending_ = false;
+  nextPresentTicks_ = wall + presentIntervalTicks_;
+  Present(displayTurns, screen);
+}
+
+void WindowHost::Present(Turns displayTurns, const VideoBios& screen) {
+  ScanOut(screen, displayTurns, frame_);
+  if (frame_.width <= 0 || frame_.height <= 0) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+
+  bool all = redraw_;
+  if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_ ||
+      !scaler_.ConfiguredFor(frame_.width, frame_.height, layout_)) {
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    layout_ = FitPicture(surface->w, surface->h, frame_.width, frame_.height);
+    scaler_.Configure(frame_.width, frame_.height, layout_);
+    all = true;
+  }
+  const std::vector<PictureScaler::RowSpan>& spans = scaler_.Scale(frame_, all);
+  if (spans.empty() && !all) return;
+
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (all) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  const int bytesPerPixel = surface->format->BytesPerPixel;
+  std::vector<SDL_Rect> rects;
+  for (const PictureScaler::RowSpan& span : spans) {
+    auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                   static_cast<std::ptrdiff_t>(layout_.y + span.first) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(layout_.x) * bytesPerPixel;
+    SDL_ConvertPixels(layout_.width, span.count, SDL_PIXELFORMAT_ARGB8888, scaler_.Row(span.first),
+                      layout_.width * static_cast<int>(sizeof(std::uint32_t)),
+                      surface->format->format, target, surface->pitch);
+    rects.push_back(SDL_Rect{layout_.x, layout_.y + span.first, layout_.width, span.count});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (all) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+// The window back end: the emulated PC's screen in a window, its clock paced to
+// wall time, the host's keyboard as the PC's, the speaker on the host's audio.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/scan_out.h"
+#include "platform/speaker.h"
+#include "platform/window/pacer.h"
+#include "platform/window/picture_layout.h"
+#include "platform/window/picture_scaler.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class SpeakerAudio;
+
+struct WindowOptions {
+  std::string title = "golf320";
+  int scale = 0;  // window of scale x 320 by scale x 240; 0 fits the desktop
+  bool fullscreen = false;
+  double speed = 1.0;  // virtual time runs this many times the original's pace
+};
+
+// The window could not be opened (no display, no video driver).
+struct WindowError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class WindowHost final : public Host, public SpeakerListener {
+ public:
+  explicit WindowHost(const WindowOptions& options);
+  ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // The keys typed into the window, in the order typed.
+  LiveKeys& Keys() { return keys_; }
+  // False when no audio device could be opened: the game goes on silently.
+  bool HasAudio() const;
+  // Called once when the window is closed, before the game is told to quit: the
+  // screen and the game's state are still those the player saw.
+  void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+
+  void Pace(Turns now, const VideoBios& screen) override;
+  void WaitForHostInput(Turns now, const VideoBios& screen) override;
+  void OnSpeakerChange(const SpeakerChange& change) override;
+
+ private:
+  void SlowPace(Turns now, const VideoBios& screen);
+  void WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios& screen);
+  void HandleEvent(const SDL_Event& event);
+  void PollEvents();
+  void PresentIfDue(Turns now, const VideoBios& screen);
+  void Present(Turns displayTurns, const VideoBios& screen);
+  void ToggleFullscreen();
+  void QuitIfClosed();
+  std::uint64_t MillisecondsToTicks(double ms) const;
+
+  Pacer pacer_;
+  LiveKeys keys_;
+  std::unique_ptr<SpeakerAudio> audio_;
+
+  SDL_Window* window_ = nullptr;
+  PictureScaler scaler_;
+  PictureLayout layout_;
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  Frame frame_;
+
+  // The fast path of Pace: nothing to do before this wall tick or past this turn.
+  std::uint64_t nextSlowTicks_ = 0;
+  Turns lastOnTimeTurn_ = 0;
+
+  std::uint64_t eventIntervalTicks_;
+  std::uint64_t nextEventsTicks_ = 0;
+  std::uint64_t presentIntervalTicks_ = 0;
+  std::uint64_t nextPresentTicks_ = 0;
+  std::uint64_t shownGeneration_ = 0;
+  int shownBlink_ = -1;
+  bool redraw_ = true;         // the window needs the whole picture again (resized, exposed)
+  bool framePending_ = false;  // the screen changed but a frame was presented too recently
+  bool fullscreen_ = false;
+  bool quit_ = false;
+  std::function<void()> onClose_;
+};
+
+}  // namespace platform
