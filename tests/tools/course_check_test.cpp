@@ -162,7 +162,7 @@ const Case kCases[] = {
      [](const Edit& e) {
        e.Change("GREEN16.DAT", [](auto& pic) {
          for (int r = 0; r < 200; ++r)
-           for (int c = 0; c < 320; ++c) pic[At(c, r)] = c + 80 < 320 ? pic[At(c + 80, r)] : 0x72;
+           for (int c = 0; c < 320; ++c) pic[At(c, r)] = c + 110 < 320 ? pic[At(c + 110, r)] : 0x72;
        });
      },
      "GREEN16.DAT",
