@@ -29,6 +29,7 @@ struct Options {
   double speed = 1.0;  // times the original's pace
   bool help = false;
   bool version = false;
+  bool operator==(const Options&) const = default;
 };
 
 constexpr int kMaxScale = 16;

@@ -1,0 +1,172 @@
+// The built program run as a player or a script runs it: headless, on a small
+// fixture course in a temp folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "course/run_length.h"
+#include "tests/game/fixture_course.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Width and height from a PNG's header; zero when it is not one.
+std::array<std::uint32_t, 2> PngSize(const fs::path& path) {
+  const std::string bytes = Contents(path);
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  const auto word = [&](std::size_t at) {
+    return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
+           (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
+           (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) |
+           std::uint32_t(std::uint8_t(bytes[at + 3]));
+  };
+  return {word(16), word(20)};
+}
+
+struct Outcome {
+  int exitCode = -1;
+  std::string errors;  // standard error
+};
+
+// A game folder with the fixture course, a home for the data folder, and the
+// program's outputs.
+class ProgramRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Game());
+    game_test::WriteFixtureCourse(Game(), {0, 1, 2});
+  }
+  fs::path Game() const { return dir_.path() / "game"; }
+  fs::path Out(const std::string& name) const { return dir_.path() / name; }
+
+  // Runs golf320 headless in the game folder with `args` (paths given relative to
+  // the temp folder's root by the caller) and the keys of `keyScript`.
+  Outcome Golf(const std::string& keyScript, const std::string& args, bool withInput = true) const {
+    Write(Out("keys.txt"), keyScript);
+    const std::string command = "cd '" + dir_.path().string() + "' && XDG_DATA_HOME='" +
+                                (dir_.path() / "xdg").string() +
+                                "' '" GOLF320_PATH "' --headless " +
+                                (withInput ? "--input keys.txt " : "") + args + " 2> errors.txt";
+    const int status = std::system(command.c_str());
+    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(Out("errors.txt"))};
+  }
+
+  testing_support::TempDir dir_;
+};
+
+TEST_F(ProgramRun, EscAtTheFirstQuestionEndsInTextMode) {
+  const Outcome run = Golf("0 esc\n", "--dir game --screenshot s.png --state s.json");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  const std::string state = Contents(Out("s.json"));
+  EXPECT_NE(state.find("\"VideoMode\": 2,"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"HoleNumber\": 0,"), std::string::npos) << state;
+  // Written at the program's end: the 80 x 25 text screen, 8 pixels a cell.
+  EXPECT_EQ(PngSize(Out("s.png")), (std::array<std::uint32_t, 2>{640, 200}));
+}
+
+TEST_F(ProgramRun, FourAnswersReachTheFirstHole) {
+  const Outcome run =
+      Golf("0 y\n0 2\n0 n\n0 3\n",
+           "--dir game --screenshot s.png --state s.json --dump-map m.bin --wav s.wav");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const std::string state = Contents(Out("s.json"));
+  for (const char* field : {"\"HoleNumber\": 1,", "\"CurrentPlayer\": 1,", "\"MusicFlag\": \"y\",",
+                            "\"SkillLevel\": 2,", "\"PlayerCount\": 3,", "\"VideoMode\": 4,",
+                            "\"Palette\": 0,", "\"PaletteMemory\": 0,"}) {
+    EXPECT_NE(state.find(field), std::string::npos) << field << "\n" << state;
+  }
+  // Written when the keys ran out, on the hole's screen.
+  EXPECT_EQ(PngSize(Out("s.png")), (std::array<std::uint32_t, 2>{320, 200}));
+  const std::string map = Contents(Out("m.bin"));
+  ASSERT_EQ(map.size(), 64018u);
+  EXPECT_EQ(map.substr(64000, 6), "014350") << "the first hole's trailer";
+  EXPECT_EQ(Contents(Out("s.wav")).substr(0, 4), "RIFF");
+}
+
+TEST_F(ProgramRun, WithoutKeysTheFirstKeyboardCheckEndsTheSession) {
+  const Outcome run = Golf("", "--dir game --state s.json", /*withInput=*/false);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const std::string state = Contents(Out("s.json"));
+  // The title screen, as it stood at its first question.
+  EXPECT_NE(state.find("\"VideoMode\": 4,"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"PaletteMemory\": 1,"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"Cursor\": {\"row\": 18, \"col\": 35}"), std::string::npos) << state;
+}
+
+TEST_F(ProgramRun, BadInputStopsBeforeAnythingRuns) {
+  struct Case {
+    const char* keys;
+    const char* args;
+    const char* errorNames;
+  };
+  const Case cases[] = {
+      {"0 y\n3 frobnicate\n", "--dir game --state s.json", "keys.txt: line 2"},
+      {"0 esc\n", "--dir nowhere --state s.json", "nowhere"},
+      {"0 esc\n", "--dir game --state s.json --colour", "unknown option '--colour'"},
+      {"0 esc\n", "--dir game --state s.json --scale big", "--scale"},
+      {"0 esc\n", "--dir game --state s.json --input missing.txt", "missing.txt"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(Out("s.json"));
+    const Outcome run = Golf(c.keys, c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args;
+    EXPECT_NE(run.errors.find(c.errorNames), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_FALSE(fs::exists(Out("s.json"))) << "nothing ran: " << c.args;
+  }
+}
+
+TEST_F(ProgramRun, UnwritableOutputFailsAfterANormalEnd) {
+  const Outcome run = Golf("0 esc\n", "--dir game --screenshot nowhere/s.png --state s.json");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find("nowhere/s.png"), std::string::npos) << run.errors;
+  // The game ran to its end; what could be written was.
+  EXPECT_NE(Contents(Out("s.json")).find("\"VideoMode\": 2,"), std::string::npos);
+}
+
+TEST_F(ProgramRun, ShortHoleFileIsNamedOnceBackInTextMode) {
+  std::vector<std::uint8_t> pairs = course::EncodePairs(game_test::FixtureHole(1));
+  pairs.resize(pairs.size() / 2);
+  std::ofstream(Game() / "HOLE01.DAT", std::ios::binary)
+      .write(reinterpret_cast<const char*>(pairs.data()),
+             static_cast<std::streamsize>(pairs.size()));
+  const Outcome run = Golf("0 n\n0 1\n0 n\n0 1\n", "--dir game --state s.json");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors,
+            "golf320: HOLE01.DAT ends before its picture is complete; it was treated as missing\n");
+  EXPECT_NE(Contents(Out("s.json")).find("\"CourseFileMissing\": 255,"), std::string::npos);
+}
+
+TEST_F(ProgramRun, CourseFromTheCurrentDirectoryAndFilesInTheDataFolder) {
+  Write(Game() / "topten2.dat", std::string(256, 'T'));
+  // Run from inside the game folder, without --dir.
+  Write(Out("keys.txt"), "0 esc\n");
+  const std::string command =
+      "cd '" + Game().string() + "' && XDG_DATA_HOME='" + (dir_.path() / "xdg").string() +
+      "' '" GOLF320_PATH "' --headless --input ../keys.txt --state ../s.json 2> ../errors.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << Contents(Out("errors.txt"));
+  EXPECT_EQ(Contents(dir_.path() / "xdg" / "golf320" / "topten2.dat"), std::string(256, 'T'));
+  EXPECT_NE(Contents(Out("s.json")).find("\"VideoMode\": 2,"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "apps/state_json.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/font.h"
+#include "platform/video_memory.h"
+
+namespace {
+
+TEST(StateJson, FieldsUnderTheirNamesInOrder) {
+  auto state = std::make_unique<core::GameState>();
+  state->HoleNumber = 7;
+  state->CurrentPlayer = 2;
+  state->MusicFlag = 'y';
+  state->SkillLevel = 3;
+  state->PlayerCount = 4;
+  state->TickCounter = 65535;
+  state->CourseFileMissing = 0xFF;
+  state->BallPosition = 63999;
+  state->StrokeDigits = {'1', '2'};
+  state->ScoreTable[0] = 4;
+  state->ScoreTable[323] = 9;
+  platform::VideoMemory memory;
+  platform::VideoBios screen(memory, platform::Font8x8());
+  screen.SetMode(4);
+  screen.SelectPalette(0);
+  screen.SetCursor(18, 35);
+
+  const std::string json = apps::StateJson(*state, screen);
+  const std::vector<std::string> expected = {
+      "\"HoleNumber\": 7,",
+      "\"CurrentPlayer\": 2,",
+      "\"MusicFlag\": \"y\",",
+      "\"SkillLevel\": 3,",
+      "\"PlayerCount\": 4,",
+      "\"TickCounter\": 65535,",
+      "\"CourseFileMissing\": 255,",
+      "\"BallPosition\": 63999,",
+      "\"StrokeDigits\": \"12\",",
+      "\"ScoreTable\": [4,0,",
+      ",0,9],",
+      "\"VideoMode\": 4,",
+      "\"Palette\": 0,",
+      "\"Cursor\": {\"row\": 18, \"col\": 35}\n}",
+  };
+  std::size_t at = 0;
+  for (const std::string& part : expected) {
+    const std::size_t found = json.find(part, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part << "\n" << json;
+    at = found + part.size();
+  }
+  // 324 score numbers, and the other fields of the state file.
+  const std::size_t open = json.find("\"ScoreTable\": [");
+  const std::size_t close = json.find(']', open);
+  EXPECT_EQ(std::count(json.begin() + static_cast<std::ptrdiff_t>(open),
+                       json.begin() + static_cast<std::ptrdiff_t>(close), ','),
+            323);
+  for (const char* name : {"Par", "CupPosition", "KeptCupPosition", "WindIndex", "CurrentClub",
+                           "FaceIndex", "PaletteMemory", "EscMenuActive", "StrokeNumber"}) {
+    EXPECT_NE(json.find(std::string("\"") + name + "\": "), std::string::npos) << name;
+  }
+}
+
+TEST(StateJson, CharacterFieldsAreEscaped) {
+  auto state = std::make_unique<core::GameState>();
+  state->MusicFlag = '"';
+  state->StrokeDigits = {0x01, '\\'};
+  platform::VideoMemory memory;
+  platform::VideoBios screen(memory, platform::Font8x8());
+  const std::string json = apps::StateJson(*state, screen);
+  EXPECT_NE(json.find("\"MusicFlag\": \"\\\"\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"StrokeDigits\": \"\\u0001\\\\\""), std::string::npos) << json;
+}
+
+}  // namespace
