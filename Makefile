@@ -12,7 +12,7 @@ ARGS       ?=
 # Debian packages: compiler and build tools, libraries, and the window tests' X tools.
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth xdotool x11-apps
+            xvfb xauth xdotool x11-apps python3
 
 .PHONY: all deps build play test test-asan bench clean
 

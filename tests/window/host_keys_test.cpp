@@ -1,0 +1,84 @@
+#include "platform/window/host_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::HostKeyAction;
+using platform::Key;
+using platform::MapKeyDown;
+namespace scan = platform::scan;
+
+TEST(HostKeys, KeyPressesBecomeThePcsKeys) {
+  struct Case {
+    SDL_Scancode scancode;
+    SDL_Keycode keycode;
+    Uint16 mod;
+    HostKeyAction action;
+    Key key;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE, HostKeyAction::GameKey, {13, false}},
+      {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NUM, HostKeyAction::GameKey, {13, false}},
+      {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, HostKeyAction::GameKey, {27, false}},
+      {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KMOD_NONE, HostKeyAction::GameKey, {8, false}},
+      {SDL_SCANCODE_TAB, SDLK_TAB, KMOD_NONE, HostKeyAction::GameKey, {9, false}},
+      {SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, HostKeyAction::GameKey, {scan::kUp, true}},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_SHIFT, HostKeyAction::GameKey, {scan::kLeft, true}},
+      {SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, HostKeyAction::GameKey, {scan::kF1, true}},
+      {SDL_SCANCODE_F9, SDLK_F9, KMOD_NONE, HostKeyAction::GameKey, {scan::kF9, true}},
+      {SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, HostKeyAction::GameKey, {scan::kF10, true}},
+      {SDL_SCANCODE_PAGEDOWN,
+       SDLK_PAGEDOWN,
+       KMOD_NONE,
+       HostKeyAction::GameKey,
+       {scan::kPgDn, true}},
+      {SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_NONE, HostKeyAction::GameKey, {scan::kDel, true}},
+      // By position: an F1 key whose layout calls it something else is still F1.
+      {SDL_SCANCODE_F1, SDLK_UNKNOWN, KMOD_NONE, HostKeyAction::GameKey, {scan::kF1, true}},
+      // The keypad: arrows with Num Lock off, digits (as text) with it on.
+      {SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE, HostKeyAction::GameKey, {scan::kUp, true}},
+      {SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM, HostKeyAction::None, {}},
+      // Characters come as text input, not here.
+      {SDL_SCANCODE_Y, SDLK_y, KMOD_NONE, HostKeyAction::None, {}},
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, HostKeyAction::None, {}},
+      // The host's shortcuts.
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, HostKeyAction::ToggleFullscreen, {}},
+      {SDL_SCANCODE_F4, SDLK_F4, KMOD_LALT, HostKeyAction::Close, {}},
+      {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LCTRL, HostKeyAction::None, {}},
+      {SDL_SCANCODE_F1, SDLK_F1, KMOD_RALT, HostKeyAction::None, {}},
+      {SDL_SCANCODE_UP, SDLK_UP, KMOD_LGUI, HostKeyAction::None, {}},
+  };
+  for (const Case& c : cases) {
+    const platform::HostKeyPress press = MapKeyDown(c.scancode, c.keycode, c.mod);
+    EXPECT_EQ(press.action, c.action) << SDL_GetScancodeName(c.scancode) << " mod " << c.mod;
+    if (c.action == HostKeyAction::GameKey) {
+      EXPECT_EQ(press.key, c.key) << SDL_GetScancodeName(c.scancode);
+    }
+  }
+}
+
+TEST(HostKeys, TextInputKeepsPrintableAscii) {
+  struct Case {
+    const char* text;
+    Uint16 mod;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"y", KMOD_NONE, {{'y', false}}},
+      {"Y", KMOD_SHIFT, {{'Y', false}}},
+      {" ", KMOD_NONE, {{' ', false}}},
+      {"~", KMOD_NONE, {{'~', false}}},
+      {"ab", KMOD_NONE, {{'a', false}, {'b', false}}},
+      {"\xc3\xa9", KMOD_NONE, {}},       // e acute: beyond what the PC could type
+      {"@", KMOD_RALT, {{'@', false}}},  // AltGr on many layouts
+      {"y", KMOD_LALT, {}},
+      {"c", KMOD_LCTRL, {}},
+      {"q", KMOD_RGUI, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::MapTextInput(c.text, c.mod), c.keys) << c.text << " mod " << c.mod;
+  }
+}
+
+}  // namespace

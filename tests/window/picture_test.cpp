@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "platform/window/picture_layout.h"
+#include "platform/window/picture_scaler.h"
+
+namespace {
+
+using platform::FitPicture;
+using platform::PictureLayout;
+using platform::PictureScaler;
+
+TEST(FitPicture, KeepsFourByThreeWithWholeNumberSteps) {
+  struct Case {
+    int outW, outH, frameW, frameH;
+    PictureLayout expected;
+  };
+  const Case cases[] = {
+      // Mode 4 in its own window at scale 3: 3 across, 3 down, then 1.2 down.
+      {960, 720, 320, 200, {0, 0, 960, 720, 3, 3}},
+      // Text mode 640 x 200 in the same window: 1 across, 3 down.
+      {960, 720, 640, 200, {0, 0, 960, 720, 1, 3}},
+      // A wide window: pillarboxed.
+      {1920, 1080, 320, 200, {240, 0, 1440, 1080, 4, 5}},
+      // A tall window: letterboxed.
+      {800, 1000, 320, 200, {0, 200, 800, 600, 2, 3}},
+      // Smaller than the frame: never below one step.
+      {200, 150, 320, 200, {0, 0, 200, 150, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const PictureLayout got = FitPicture(c.outW, c.outH, c.frameW, c.frameH);
+    EXPECT_EQ(got.x, c.expected.x) << c.outW << "x" << c.outH;
+    EXPECT_EQ(got.y, c.expected.y) << c.outW << "x" << c.outH;
+    EXPECT_EQ(got.width, c.expected.width) << c.outW << "x" << c.outH;
+    EXPECT_EQ(got.height, c.expected.height) << c.outW << "x" << c.outH;
+    EXPECT_EQ(got.scaleX, c.expected.scaleX) << c.outW << "x" << c.outH;
+    EXPECT_EQ(got.scaleY, c.expected.scaleY) << c.outW << "x" << c.outH;
+  }
+}
+
+TEST(DefaultScale, LargestThatFitsNinetyPercentOfTheDesktop) {
+  struct Case {
+    int w, h, scale;
+  };
+  for (const Case c : {Case{1920, 1040, 3}, Case{2560, 1400, 5}, Case{3840, 2100, 7},
+                       Case{1024, 740, 2}, Case{640, 480, 1}, Case{300, 200, 1}}) {
+    EXPECT_EQ(platform::DefaultScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+  }
+}
+
+TEST(PictureScaler, WholeStepsAreSharpAndOnlyTheRemainderIsSmoothed) {
+  // Three source pixels to 9 (whole, 3 each) and to 11 (3 each, then 9 -> 11).
+  const auto whole = PictureScaler::Taps(3, 3, 9);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(whole[i].a, i / 3) << i;
+    EXPECT_EQ(whole[i].weight, 0u) << i;
+  }
+  const auto rest = PictureScaler::Taps(3, 3, 11);
+  int blended = 0;
+  for (int i = 0; i < 11; ++i) {
+    if (rest[i].weight != 0) {
+      ++blended;
+      EXPECT_EQ(rest[i].b, rest[i].a + 1) << "a blend only across an edge: " << i;
+    }
+  }
+  EXPECT_GE(blended, 1);
+  EXPECT_LE(blended, 2) << "at most one blended pixel per edge";
+}
+
+// A frame of distinct colours, scaled: every picture pixel at the centre of a
+// frame pixel's area shows exactly that pixel's colour.
+TEST(PictureScaler, PixelCentresShowTheirOwnColour) {
+  platform::Frame frame;
+  frame.width = 320;
+  frame.height = 200;
+  frame.pixels.resize(320 * 200);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      frame.pixels[y * 320 + x] =
+          0xFF000000u | ((x * 37 + y * 91) % 4 == 0 ? 0x55FF55u : 0x0000AAu);
+    }
+  }
+  for (const auto& [w, h] : {std::pair{960, 720}, std::pair{1440, 1080}, std::pair{1000, 750}}) {
+    PictureScaler scaler;
+    const PictureLayout layout = FitPicture(w, h, 320, 200);
+    scaler.Configure(320, 200, layout);
+    const auto& spans = scaler.Scale(frame);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].count, layout.height);
+    int wrong = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        const int px = static_cast<int>((x + 0.5) * layout.width / 320);
+        const int py = static_cast<int>((y + 0.5) * layout.height / 200);
+        if (scaler.Row(py)[px] != frame.pixels[y * 320 + x]) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << w << "x" << h;
+  }
+}
+
+TEST(PictureScaler, OnlyRowsUnderAChangeAreRedone) {
+  platform::Frame frame;
+  frame.width = 320;
+  frame.height = 200;
+  frame.pixels.assign(320 * 200, 0xFF0000AAu);
+  PictureScaler scaler;
+  scaler.Configure(320, 200, FitPicture(960, 720, 320, 200));
+  scaler.Scale(frame);
+  EXPECT_TRUE(scaler.Scale(frame).empty()) << "an unchanged frame redoes nothing";
+
+  // The blinking marker: one 8 x 8 cell on text row 18 (pixel rows 144-151).
+  for (int y = 144; y < 152; ++y) frame.pixels[y * 320 + 280] = 0xFFAAAAAAu;
+  const auto& spans = scaler.Scale(frame);
+  ASSERT_EQ(spans.size(), 1u);
+  // 3.6 picture rows per frame row: rows 518-547, give or take the blended edges.
+  EXPECT_GE(spans[0].first, 517);
+  EXPECT_LE(spans[0].first + spans[0].count, 548);
+  EXPECT_GE(spans[0].count, 28);
+  EXPECT_EQ(scaler.Row(530)[280 * 3 + 1], 0xFFAAAAAAu);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# golf320 in a real window on a virtual X screen shows what the headless run of the
+# same keys shows.
+#
+# Starts Xvfb on a free display, starts golf320 in a window recording its keys,
+# types the four answers of the title screen with xdotool, replays the recording
+# headless, and then waits (up to a limit) until a capture of the window matches
+# the headless screenshot. Closes the window with Alt+F4 and checks that the
+# game's state at the close matches the headless one.
+#
+#   window_matches_headless.sh GOLF320 COURSE_DIR
+set -euo pipefail
+
+golf=$1
+course=$2
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool xwd python3; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+golf_pid=""
+cleanup() {
+  [ -n "$golf_pid" ] && kill "$golf_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to $1 seconds for the command in the rest of the arguments to succeed.
+wait_for() {
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
+}
+
+# Two copies of the course, so the two runs cannot see each other's files.
+for d in window replay; do
+  mkdir -p "$work/$d"
+  cp "$course"/*.DAT "$course"/*.dat "$work/$d"/
+done
+
+# Xvfb picks a free display itself and tells it through descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+echo "virtual screen $DISPLAY"
+
+"$golf" --scale 3 --dir "$work/window" --record "$work/keys.txt" --state "$work/window.json" \
+  2>"$work/window.err" &
+golf_pid=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^golf320$' | head -n1) || true
+[ -n "$wid" ] || { echo "the window did not appear"; cat "$work/window.err"; exit 1; }
+
+# The answers: music yes, skill 2, no practice, 3 players.
+for key in y 2 n 3; do
+  xdotool key --window "$wid" "$key"
+  sleep 0.3
+done
+four_keys() { [ "$(grep -c '^[0-9]' "$work/keys.txt" 2>/dev/null)" -ge 4 ]; }
+wait_for 30 four_keys || { echo "the game did not take the four answers"; cat "$work/keys.txt"; exit 1; }
+echo "recorded:"; grep -v '^#' "$work/keys.txt"
+
+"$golf" --headless --dir "$work/replay" --input "$work/keys.txt" \
+  --screenshot "$work/headless.png" --state "$work/headless.json"
+
+# The window draws the hole in its own time: compare until it matches.
+captured_match() {
+  xwd -id "$wid" -silent >"$work/window.xwd" &&
+    python3 "$here/compare_screens.py" screens "$work/window.xwd" "$work/headless.png" >"$work/compare.txt"
+}
+if ! wait_for 60 captured_match; then
+  echo "the window does not show the headless screen:"; cat "$work/compare.txt"; exit 1
+fi
+cat "$work/compare.txt"
+
+# The window goes away while the key is being sent, which xdotool reports.
+xdotool key --window "$wid" alt+F4 2>/dev/null || true
+status=0
+wait "$golf_pid" || status=$?
+golf_pid=""
+[ "$status" -eq 0 ] || { echo "golf320 ended with $status"; cat "$work/window.err"; exit 1; }
+python3 "$here/compare_screens.py" states "$work/window.json" "$work/headless.json"
+echo "the window and the headless replay agree"
