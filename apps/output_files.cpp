@@ -1,38 +1,18 @@
 #include "apps/output_files.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/whole_file.h"
+
 namespace apps {
 
 bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes,
                     std::string& error) {
-  const std::string temp = path + ".new";
-  errno = 0;
-  std::FILE* file = std::fopen(temp.c_str(), "wb");
-  if (file == nullptr) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  // A full disk shows at the flush or the close, not at the write.
-  ok = std::fflush(file) == 0 && ok;
-  const int savedErrno = errno;
-  ok = std::fclose(file) == 0 && ok;
-  std::error_code ec;
-  if (ok) {
-    std::filesystem::rename(temp, path, ec);
-    if (!ec) return true;
-    error = "cannot write " + path + ": " + ec.message();
-  } else {
-    error = "cannot write " + path + ": " + std::strerror(savedErrno != 0 ? savedErrno : errno);
-  }
-  std::filesystem::remove(temp, ec);
-  return false;
+  return platform::WriteFileWhole(path, bytes, error);
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {

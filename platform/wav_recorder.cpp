@@ -1,12 +1,8 @@
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/speaker.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -61,30 +57,7 @@ bool WavRecorder::Write(const std::string& path, Turns end, std::string& error) 
   renderer.RenderUntil(end, samples);
   const std::vector<std::uint8_t> bytes = WaveFile(samples, sampleRate_);
 
-  // Written beside its name and renamed, so a failed write leaves no half file.
-  const std::string temp = path + ".new";
-  std::FILE* file = std::fopen(temp.c_str(), "wb");
-  if (file == nullptr) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  const int savedErrno = errno;
-  ok = std::fclose(file) == 0 && ok;
-  std::error_code ec;
-  if (ok) {
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-      error = "cannot write " + path + ": " + ec.message();
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-    return true;
-  }
-  error = "cannot write " + path + ": " + std::strerror(savedErrno != 0 ? savedErrno : errno);
-  std::filesystem::remove(temp, ec);
-  return false;
+  return WriteFileWhole(path, bytes, error);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "course/run_length.h"
+#include "platform/whole_file.h"
 #include "tools/golfcourse/input_error.h"
 
 namespace golfcourse {
@@ -41,25 +42,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 }
 
 void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temp = path + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) Fail(path, "cannot be written");
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      Fail(path, "cannot be written");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    Fail(path, "cannot be written");
-  }
+  std::string ignored;
+  if (!platform::WriteFileWhole(path, bytes, ignored)) Fail(path, "cannot be written");
 }
 
 bool IsGreenFileName(const std::string& name) {
