@@ -76,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"UnknownCommand", "draw", 2, "unknown command 'draw'", ""}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
-TEST(CommandLine, BuiltCourseChecksCleanAndRendersEveryFile) {
+// The bundled course, which the build makes with the same command.
+TEST(CommandLine, BuiltCourseChecksCleanAndRenders) {
   testing_support::TempDir dir;
-  ASSERT_EQ(
-      Golfcourse(std::string("build ") + COURSE_SOURCE_DIR + " " + dir.path().string()).status, 0);
-  const Outcome check = Golfcourse("check " + dir.path().string());
+  const fs::path course = BUNDLED_COURSE_DIR;
+  const Outcome check = Golfcourse("check " + course.string());
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_EQ(check.output, "course par 72\n");
-  const Outcome render = Golfcourse("render " + (dir.path() / "GREEN07.DAT").string() + " " +
+  const Outcome render = Golfcourse("render " + (course / "GREEN07.DAT").string() + " " +
                                     (dir.path() / "g.png").string() + " --pin 2");
   EXPECT_EQ(render.status, 0) << render.output;
   EXPECT_GT(fs::file_size(dir.path() / "g.png"), 500u);

@@ -8,7 +8,6 @@
 
 #include "course/run_length.h"
 #include "tests/support/temp_dir.h"
-#include "tools/golfcourse/course_build.h"
 #include "tools/golfcourse/course_file.h"
 #include "tools/golfcourse/green_mapping.h"
 #include "tools/golfcourse/terrain_codes.h"
@@ -19,16 +18,9 @@ namespace {
 using namespace golfcourse;
 namespace fs = std::filesystem;
 
-// One course folder built from the committed source, shared by all cases.
-const fs::path& BuiltCourse() {
-  static testing_support::TempDir dir;
-  static bool built = false;
-  if (!built) {
-    WriteCourse(BuildCourse(COURSE_SOURCE_DIR), dir.path().string());
-    built = true;
-  }
-  return dir.path();
-}
+// The bundled course as the build made it from the committed source; the cases
+// break copies of it.
+fs::path BuiltCourse() { return BUNDLED_COURSE_DIR; }
 
 // A course file decoded for editing, and written back encoded.
 struct Edit {
