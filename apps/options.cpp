@@ -12,15 +12,15 @@ namespace {
 
 enum class Kind { Flag, Text, Scale, Speed };
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   Kind kind;
   std::function<void(Options&)> flag;
   std::string Options::*text = nullptr;
 };
 
-const std::vector<OptionSpec>& Specs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<OptionRule>& Rules() {
+  static const std::vector<OptionRule> rules = {
       {"--headless", Kind::Flag, [](Options& o) { o.headless = true; }},
       {"--fullscreen", Kind::Flag, [](Options& o) { o.fullscreen = true; }},
       {"--help", Kind::Flag, [](Options& o) { o.help = true; }},
@@ -35,7 +35,7 @@ const std::vector<OptionSpec>& Specs() {
       {"--scale", Kind::Scale, nullptr, nullptr},
       {"--speed", Kind::Speed, nullptr, nullptr},
   };
-  return specs;
+  return rules;
 }
 
 bool ParseScale(const std::string& text, int& scale) {
@@ -72,17 +72,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       name = arg.substr(0, eq);
       value = arg.substr(eq + 1);
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : Specs()) {
-      if (candidate.name == name) spec = &candidate;
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& candidate : Rules()) {
+      if (candidate.name == name) rule = &candidate;
     }
-    if (spec == nullptr) {
+    if (rule == nullptr) {
       if (!arg.starts_with("-")) return fail("unexpected argument '" + arg + "'");
       return fail("unknown option '" + arg + "'");
     }
-    if (spec->kind == Kind::Flag) {
+    if (rule->kind == Kind::Flag) {
       if (value) return fail("option '" + name + "' takes no value");
-      spec->flag(options);
+      rule->flag(options);
       continue;
     }
     if (!value) {
@@ -92,10 +92,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
       value = args[++i];
     }
-    switch (spec->kind) {
+    switch (rule->kind) {
       case Kind::Text:
         if (value->empty()) return fail("option '" + name + "' needs a value");
-        options.*(spec->text) = *value;
+        options.*(rule->text) = *value;
         break;
       case Kind::Scale:
         if (!ParseScale(*value, options.scale)) {

@@ -29,15 +29,15 @@ namespace {
 
 class Session {
  public:
-  Session(const ProgramSpec& spec, const Options& options, const GameDirectories& dirs)
-      : spec_(spec),
+  Session(const ProgramInfo& info, const Options& options, const GameDirectories& dirs)
+      : info_(info),
         options_(options),
         dirs_(dirs),
         state_(std::make_unique<core::GameState>()),
         wav_(platform::kTurnSeconds / options.speed) {}
 
   void Report(const std::string& message) const {
-    std::cerr << spec_.profile.programName << ": " << message << '\n';
+    std::cerr << info_.profile.programName << ": " << message << '\n';
   }
 
   // The screen, the state and the map as they are now: written once, at the first
@@ -71,7 +71,7 @@ class Session {
         Report("cannot write " + options_.record);
         return kExitFailed;
       }
-      recordFile << "# keys typed into " << spec_.profile.programName
+      recordFile << "# keys typed into " << info_.profile.programName
                  << "; play back with --input\n";
       recording.emplace(keys, recordFile);
       source = &*recording;
@@ -81,13 +81,13 @@ class Session {
     config.directory = dirs_.course;
     config.dataDirectory = dirs_.data;
     config.textFont =
-        spec_.profile.textFontHeight == 16 ? &platform::Font8x16() : &platform::Font8x8();
+        info_.profile.textFontHeight == 16 ? &platform::Font8x16() : &platform::Font8x8();
     platform::Pc pc(config, host, *source);
     pc_ = &pc;
     if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
     if (!options_.wav.empty()) pc.SpeakerPort().AddListener(wav_);
 
-    core::Context ctx{pc, *state_, spec_.profile};
+    core::Context ctx{pc, *state_, info_.profile};
     game::RunGame(ctx);
 
     WriteSnapshots();
@@ -111,7 +111,7 @@ class Session {
     failed_ = true;
   }
 
-  const ProgramSpec& spec_;
+  const ProgramInfo& info_;
   const Options& options_;
   const GameDirectories& dirs_;
   std::unique_ptr<core::GameState> state_;
@@ -123,8 +123,8 @@ class Session {
 
 }  // namespace
 
-int RunProgram(const ProgramSpec& spec, int argc, char** argv) {
-  const std::string program = spec.profile.programName;
+int RunProgram(const ProgramInfo& info, int argc, char** argv) {
+  const std::string program = info.profile.programName;
   const auto report = [&](const std::string& message) {
     std::cerr << program << ": " << message << '\n';
   };
@@ -140,7 +140,7 @@ int RunProgram(const ProgramSpec& spec, int argc, char** argv) {
     return kExitOk;
   }
   if (options.version) {
-    std::cout << program << ' ' << spec.version << '\n';
+    std::cout << program << ' ' << info.version << '\n';
     return kExitOk;
   }
 
@@ -167,7 +167,7 @@ int RunProgram(const ProgramSpec& spec, int argc, char** argv) {
     return choice.exitCode;
   }
 
-  Session session(spec, options, *choice.dirs);
+  Session session(info, options, *choice.dirs);
   if (options.headless) {
     // The keys of the key file, if any; at the first keyboard check after them the
     // files asked for are written and the session ends through the quit path.

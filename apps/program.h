@@ -6,12 +6,12 @@
 
 namespace apps {
 
-struct ProgramSpec {
+struct ProgramInfo {
   const core::BuildProfile& profile;
   const char* version;
 };
 
 // Runs the whole program for `argc`/`argv`; returns the exit code.
-int RunProgram(const ProgramSpec& spec, int argc, char** argv);
+int RunProgram(const ProgramInfo& info, int argc, char** argv);
 
 }  // namespace apps
