@@ -58,6 +58,13 @@ void SaveScreen(core::Context& ctx) { ScreenOf(ctx).SaveScreen(ctx); }
 void RestoreScreen(core::Context& ctx) { ScreenOf(ctx).RestoreScreen(ctx); }
 void RestoreGraphicsScreen(core::Context& ctx) { ScreenOf(ctx).ReturnFromTextScreen(ctx); }
 
+void SetUpGraphicsScreen(core::Context& ctx, std::uint8_t palette) {
+  ctx.pc.SetVideoMode(ctx.build.graphicsMode);
+  ctx.pc.SetBackground(1);
+  ctx.pc.SelectPalette(palette);
+  ctx.state.PaletteMemory = palette;
+}
+
 void DrawInfoBox(core::Context& ctx) { ScreenOf(ctx).DrawInfoBox(ctx); }
 void DrawShotCount(core::Context& ctx) { ScreenOf(ctx).DrawShotCount(ctx); }
 

@@ -26,6 +26,11 @@ void RestoreScreen(core::Context& ctx);
 // graphics mode, background and remembered palette where the build needs them set,
 // then RestoreScreen.
 void RestoreGraphicsScreen(core::Context& ctx);
+
+// The screen set-up of the title, the round and practice: the build's graphics mode,
+// background colour 1 (blue), the palette (0 for play, 1 for the title), and the
+// palette remembered for the return from a text-mode screen.
+void SetUpGraphicsScreen(core::Context& ctx, std::uint8_t palette);
 // Writes a text ending in '$' into text-mode screen memory from the top-left cell.
 void WriteTextPage(core::Context& ctx, std::string_view textWithDollar, std::uint8_t attribute);
 

@@ -35,10 +35,7 @@ void SetUpTurn(core::GameState& state) {
 
 void PlayRound(core::Context& ctx) {
   core::GameState& state = ctx.state;
-  ctx.pc.SetVideoMode(ctx.build.graphicsMode);
-  ctx.pc.SetBackground(1);
-  ctx.pc.SelectPalette(0);
-  state.PaletteMemory = 0;
+  display::SetUpGraphicsScreen(ctx, 0);
 
   for (;;) {
     if (state.HoleNumber >= 19) return;

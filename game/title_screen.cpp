@@ -63,10 +63,7 @@ bool IsYes(std::uint8_t key) { return key == 'y' || key == 'Y'; }
 
 void ShowTitle(core::Context& ctx) {
   core::GameState& state = ctx.state;
-  ctx.pc.SetVideoMode(ctx.build.graphicsMode);
-  ctx.pc.SetBackground(1);
-  ctx.pc.SelectPalette(1);
-  state.PaletteMemory = 1;
+  display::SetUpGraphicsScreen(ctx, 1);
 
   // A missing title picture is not reported: the buffer is drawn as it stands.
   core::SetHoleFileDigits(state, '0', '0');
