@@ -9,6 +9,7 @@
 
 #include "apps/chained_keys.h"
 #include "apps/data_dirs.h"
+#include "apps/end_at_close.h"
 #include "apps/options.h"
 #include "apps/output_files.h"
 #include "apps/state_json.h"
@@ -38,6 +39,15 @@ class Session {
 
   void Report(const std::string& message) const {
     std::cerr << info_.profile.programName << ": " << message << '\n';
+  }
+
+  // Ends the session here, at a keyboard check (the keys used up, or the first check
+  // after the window was closed): the recording gets its closing line, the files
+  // asked for are written, and the game takes its quit path.
+  [[noreturn]] void EndSession() {
+    if (recording_ != nullptr) recording_->RecordClose();
+    WriteSnapshots();
+    throw platform::HostQuit{};
   }
 
   // The screen, the state and the map as they are now: written once, at the first
@@ -75,14 +85,16 @@ class Session {
                  << "; play back with --input\n";
       recording.emplace(keys, recordFile);
       source = &*recording;
+      recording_ = &*recording;
     }
+    EndAtClose endAtClose(*source, host, [this] { EndSession(); });
 
     platform::PcConfig config;
     config.directory = dirs_.course;
     config.dataDirectory = dirs_.data;
     config.textFont =
         info_.profile.textFontHeight == 16 ? &platform::Font8x16() : &platform::Font8x8();
-    platform::Pc pc(config, host, *source);
+    platform::Pc pc(config, host, endAtClose);
     pc_ = &pc;
     if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
     if (!options_.wav.empty()) pc.SpeakerPort().AddListener(wav_);
@@ -90,6 +102,10 @@ class Session {
     core::Context ctx{pc, *state_, info_.profile};
     game::RunGame(ctx);
 
+    // The host ended the session itself after a close (no keyboard check came in
+    // time): the replay ends at the first check after this session's last one.
+    if (recording_ != nullptr && host.CloseRequested()) recording_->RecordClose();
+    recording_ = nullptr;
     WriteSnapshots();
     std::string error;
     if (!options_.wav.empty() && !wav_.Write(options_.wav, pc.Now(), error)) Fail(error);
@@ -117,6 +133,7 @@ class Session {
   std::unique_ptr<core::GameState> state_;
   platform::WavRecorder wav_;
   platform::Pc* pc_ = nullptr;
+  platform::RecordingKeys* recording_ = nullptr;
   bool snapshotsWritten_ = false;
   bool failed_ = false;
 };
@@ -169,13 +186,10 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
 
   Session session(info, options, *choice.dirs);
   if (options.headless) {
-    // The keys of the key file, if any; at the first keyboard check after them the
-    // files asked for are written and the session ends through the quit path.
+    // The keys of the key file, if any; at the first keyboard check after them (or
+    // after a closing line's empty checks) the session ends.
     platform::HeadlessHost host;
-    platform::ScriptedKeys keys(std::move(script), [&session] {
-      session.WriteSnapshots();
-      throw platform::HostQuit{};
-    });
+    platform::ScriptedKeys keys(std::move(script), [&session] { session.EndSession(); });
     return session.Play(host, keys, nullptr);
   }
 
@@ -192,8 +206,12 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     return kExitFailed;
   }
   host->SetOnClose([&session] { session.WriteSnapshots(); });
-  // A key file plays first; the keyboard takes over once it has run out.
-  platform::ScriptedKeys scripted(std::move(script), nullptr);
+  // A key file plays first; the keyboard takes over once it has run out, unless it
+  // ends with a close, where the recorded window was closed and the session ends.
+  const bool scriptCloses = !script.empty() && script.back().close;
+  platform::ScriptedKeys scripted(std::move(script), [&session, scriptCloses] {
+    if (scriptCloses) session.EndSession();
+  });
   ChainedKeys chained(scripted, host->Keys());
   platform::KeySource& keys = options.input.empty()
                                   ? static_cast<platform::KeySource&>(host->Keys())

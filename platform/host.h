@@ -11,9 +11,9 @@ namespace platform {
 
 class VideoBios;
 
-// Thrown from inside any machine service when the host wants the program to end
-// (the window was closed, or a scripted session ran out of keys). The game treats
-// it as its quit path: it unwinds to the exit step, which restores text mode.
+// Thrown from inside any machine service when the program is to end (the window
+// was closed, or a scripted session ran out of keys). The game treats it as its
+// quit path: it unwinds to the exit step, which restores text mode.
 struct HostQuit {};
 
 class Host {
@@ -30,6 +30,11 @@ class Host {
   // one (DOS buffered line input). Blocks until the host has taken new events;
   // the headless back end returns at once.
   virtual void WaitForHostInput(Turns now, const VideoBios& screen) = 0;
+
+  // The player has closed the window. The session is to end at the game's next
+  // keyboard check, where a replay of its recording ends too; the host ends it
+  // itself (HostQuit from Pace) only if that check is long in coming.
+  virtual bool CloseRequested() const { return false; }
 };
 
 }  // namespace platform

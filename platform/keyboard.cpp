@@ -31,6 +31,8 @@ constexpr NamedKey kNamedKeys[] = {
 };
 
 constexpr std::string_view kExtendedPrefix = "ext:";
+// The word of a key file's last line when the window was closed there.
+constexpr std::string_view kCloseWord = "close";
 
 // A printable character stands for itself, except space and '#', which have names.
 bool WrittenAsItself(std::uint8_t code) { return code > ' ' && code < 0x7F && code != '#'; }
@@ -97,6 +99,7 @@ std::optional<Key> LiveKeys::NextLineKey() { return Check(); }
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
                                                        std::string& error) {
   std::vector<ScriptedKey> keys;
+  int closeLine = 0;  // the line of a close, which must be the last one
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
@@ -110,11 +113,20 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
     std::string word;
     std::string extra;
     if (!(words >> count)) continue;  // blank or comment only
+    if (closeLine != 0) {
+      error = "line " + std::to_string(closeLine) + ": 'close' must be the last line";
+      return std::nullopt;
+    }
     if (!(words >> word) || (words >> extra)) return fail("expected 'N KEY', got '" + line + "'");
     std::uint32_t emptyChecks = 0;
     const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), emptyChecks);
     if (ec != std::errc() || end != count.data() + count.size()) {
       return fail("bad count '" + count + "'");
+    }
+    if (Lower(word) == kCloseWord) {
+      closeLine = number;
+      keys.push_back({emptyChecks, Key{}, true});
+      continue;
     }
     const std::optional<Key> key = ParseKeyWord(word);
     if (!key) return fail("unknown key '" + word + "'");
@@ -139,25 +151,30 @@ ScriptedKeys::ScriptedKeys(std::vector<ScriptedKey> keys, std::function<void()> 
     : keys_(std::move(keys)), onExhausted_(std::move(onExhausted)) {}
 
 std::optional<Key> ScriptedKeys::Check() {
-  if (Exhausted()) {
-    if (!notified_) {
-      notified_ = true;
-      if (onExhausted_) onExhausted_();
-    }
-    return std::nullopt;
-  }
+  if (Exhausted()) return Exhaust();
   if (waited_ < keys_[next_].emptyChecks) {
     ++waited_;
     return std::nullopt;
   }
   waited_ = 0;
+  if (keys_[next_].close) return Exhaust();
   return keys_[next_++].key;
 }
 
 std::optional<Key> ScriptedKeys::NextLineKey() {
-  if (Exhausted()) return Check();
+  // Line input takes a key at once, and so it meets a close at once.
+  if (Exhausted() || keys_[next_].close) return Exhaust();
   waited_ = 0;
   return keys_[next_++].key;
+}
+
+std::optional<Key> ScriptedKeys::Exhaust() {
+  next_ = keys_.size();
+  if (!notified_) {
+    notified_ = true;
+    if (onExhausted_) onExhausted_();
+  }
+  return std::nullopt;
 }
 
 // --- RecordingKeys ------------------------------------------------------------------
@@ -170,18 +187,24 @@ std::optional<Key> RecordingKeys::Check() {
     ++emptyChecks_;
     return key;
   }
-  Write(*key);
+  Write(KeyName(*key));
   return key;
 }
 
 std::optional<Key> RecordingKeys::NextLineKey() {
   const std::optional<Key> key = inner_.NextLineKey();
-  if (key) Write(*key);
+  if (key) Write(KeyName(*key));
   return key;
 }
 
-void RecordingKeys::Write(const Key& key) {
-  out_ << emptyChecks_ << ' ' << KeyName(key) << '\n';
+void RecordingKeys::RecordClose() {
+  Write(std::string(kCloseWord));
+  closed_ = true;
+}
+
+void RecordingKeys::Write(const std::string& word) {
+  if (closed_) return;
+  out_ << emptyChecks_ << ' ' << word << '\n';
   out_.flush();
   emptyChecks_ = 0;
 }

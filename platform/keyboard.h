@@ -56,25 +56,28 @@ class LiveKeys final : public KeySource {
 };
 
 // One line of a key file: let `emptyChecks` keyboard checks find no key, then the
-// key is ready at the next check.
+// key is ready at the next check. A close (only ever the last line) has no key: the
+// session ends at the check after its empty ones, where the window was closed.
 struct ScriptedKey {
   std::uint32_t emptyChecks = 0;
   Key key;
+  bool close = false;
 };
 
 // Parses a key file: one key per line, "N KEY"; KEY is a printable character,
 // space, enter, esc, backspace, up, down, left, right, f1-f10, home, end, pgup,
 // pgdn, ins, del, 0xNN for one raw DOS byte, or ext:0xNN for an extended key
-// without a name; '#' starts a comment. Names match without regard to case. On a
-// malformed line returns nothing and sets `error` to a message naming the line.
+// without a name; '#' starts a comment. Names match without regard to case. The
+// last line may be "N close" instead. On a malformed line, or a close that is not
+// the last line, returns nothing and sets `error` to a message naming the line.
 // The grammar is described in docs/keys.md.
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text, std::string& error);
 // The KEY word of a key file for `key` (the inverse of the parser).
 std::string KeyName(const Key& key);
 
-// Plays a key file back. When a check comes after the last key was taken, calls
-// `onExhausted` (which may throw to end the session) and then, if it returns,
-// reports no key from then on.
+// Plays a key file back. When a check comes after the last key was taken (after a
+// closing line: once its empty checks have passed too), calls `onExhausted` (which
+// may throw to end the session) and then, if it returns, reports no key from then on.
 class ScriptedKeys final : public KeySource {
  public:
   ScriptedKeys(std::vector<ScriptedKey> keys, std::function<void()> onExhausted);
@@ -84,6 +87,8 @@ class ScriptedKeys final : public KeySource {
   bool Finished() const override { return Exhausted(); }
 
  private:
+  std::optional<Key> Exhaust();
+
   std::vector<ScriptedKey> keys_;
   std::size_t next_ = 0;
   std::uint32_t waited_ = 0;
@@ -102,13 +107,17 @@ class RecordingKeys final : public KeySource {
   std::optional<Key> Check() override;
   std::optional<Key> NextLineKey() override;
   bool Finished() const override { return inner_.Finished(); }
+  // The session ends here: writes "N close" with the empty checks since the last
+  // key, once; nothing is written after it.
+  void RecordClose();
 
  private:
-  void Write(const Key& key);
+  void Write(const std::string& word);
 
   KeySource& inner_;
   std::ostream& out_;
   std::uint32_t emptyChecks_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace platform

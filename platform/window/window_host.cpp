@@ -91,6 +91,11 @@ void WindowHost::OnSpeakerChange(const SpeakerChange& change) { audio_->Add(chan
 
 // Called on every machine service: the common case is one clock read and a compare.
 void WindowHost::Pace(Turns now, const VideoBios& screen) {
+  if (closeRequested_) {
+    // Nothing more to show or wait for: on to the next keyboard check.
+    QuitIfCloseOverdue();
+    return;
+  }
   if (SDL_GetPerformanceCounter() < nextSlowTicks_ && now <= lastOnTimeTurn_) return;
   SlowPace(now, screen);
 }
@@ -105,8 +110,8 @@ void WindowHost::SlowPace(Turns now, const VideoBios& screen) {
     PollEvents();
     nextEventsTicks_ = wall + eventIntervalTicks_;
   }
+  if (closeRequested_) return;
   PresentIfDue(now, screen);
-  QuitIfClosed();
 
   wall = SDL_GetPerformanceCounter();
   lastOnTimeTurn_ = pacer_.LastTurnOnTime(wall);
@@ -120,7 +125,7 @@ void WindowHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios
   const std::uint64_t tickHz = pacer_.TicksPerSecond();
   for (;;) {
     PresentIfDue(now, screen);
-    if (quit_) return;
+    if (closeRequested_) return;
     const std::uint64_t wall = SDL_GetPerformanceCounter();
     if (wall >= targetTicks) return;
     std::uint64_t wake = targetTicks;
@@ -142,6 +147,11 @@ void WindowHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios
 }
 
 void WindowHost::WaitForHostInput(Turns now, const VideoBios& screen) {
+  if (closeRequested_) {
+    // The program ends the session at the line input's next look for a key.
+    QuitIfCloseOverdue();
+    return;
+  }
   audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
   PresentIfDue(now, screen);
   SDL_Event event;
@@ -150,12 +160,17 @@ void WindowHost::WaitForHostInput(Turns now, const VideoBios& screen) {
     PollEvents();
   }
   nextEventsTicks_ = SDL_GetPerformanceCounter() + eventIntervalTicks_;
-  PresentIfDue(now, screen);
-  QuitIfClosed();
+  if (!closeRequested_) PresentIfDue(now, screen);
 }
 
-void WindowHost::QuitIfClosed() {
-  if (!quit_) return;
+void WindowHost::RequestClose() {
+  if (closeRequested_) return;
+  closeRequested_ = true;
+  closeDeadlineTicks_ = SDL_GetPerformanceCounter() + MillisecondsToTicks(kCloseGraceMs);
+}
+
+void WindowHost::QuitIfCloseOverdue() {
+  if (SDL_GetPerformanceCounter() < closeDeadlineTicks_) return;
   if (onClose_) {
     const std::function<void()> onClose = std::move(onClose_);
     onClose_ = nullptr;
@@ -172,11 +187,11 @@ void WindowHost::PollEvents() {
 void WindowHost::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      quit_ = true;
+      RequestClose();
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-        quit_ = true;
+        RequestClose();
       } else {
         // Exposed, resized, restored, moved to another display: draw it again.
         redraw_ = true;
@@ -188,7 +203,7 @@ void WindowHost::HandleEvent(const SDL_Event& event) {
       if (press.action == HostKeyAction::ToggleFullscreen) {
         if (event.key.repeat == 0) ToggleFullscreen();
       } else if (press.action == HostKeyAction::Close) {
-        quit_ = true;
+        RequestClose();
       } else if (press.action == HostKeyAction::GameKey) {
         keys_.Push(press.key);
       }

@@ -46,12 +46,18 @@ class WindowHost final : public Host, public SpeakerListener {
   LiveKeys& Keys() { return keys_; }
   // False when no audio device could be opened: the game goes on silently.
   bool HasAudio() const;
-  // Called once when the window is closed, before the game is told to quit: the
-  // screen and the game's state are still those the player saw.
+  // Called once when the host itself ends the session after a close (no keyboard
+  // check came in time), before the game is told to quit.
   void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+
+  // After a close the game runs on unpaced and unseen to its next keyboard check,
+  // where the program ends the session; Pace throws HostQuit only if that check has
+  // not come within kCloseGraceMs of wall time.
+  static constexpr double kCloseGraceMs = 250.0;
 
   void Pace(Turns now, const VideoBios& screen) override;
   void WaitForHostInput(Turns now, const VideoBios& screen) override;
+  bool CloseRequested() const override { return closeRequested_; }
   void OnSpeakerChange(const SpeakerChange& change) override;
 
  private:
@@ -62,7 +68,8 @@ class WindowHost final : public Host, public SpeakerListener {
   void PresentIfDue(Turns now, const VideoBios& screen);
   void Present(Turns displayTurns, const VideoBios& screen);
   void ToggleFullscreen();
-  void QuitIfClosed();
+  void RequestClose();
+  void QuitIfCloseOverdue();
   std::uint64_t MillisecondsToTicks(double ms) const;
 
   Pacer pacer_;
@@ -88,7 +95,8 @@ class WindowHost final : public Host, public SpeakerListener {
   bool redraw_ = true;         // the window needs the whole picture again (resized, exposed)
   bool framePending_ = false;  // the screen changed but a frame was presented too recently
   bool fullscreen_ = false;
-  bool quit_ = false;
+  bool closeRequested_ = false;
+  std::uint64_t closeDeadlineTicks_ = 0;  // when the host ends the session itself
   std::function<void()> onClose_;
 };
 

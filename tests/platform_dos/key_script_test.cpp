@@ -86,6 +86,9 @@ TEST(KeyScriptTest, AMalformedLineIsReportedByNumber) {
       {"0 f11\n", "line 1: unknown key 'f11'"},
       {"0 ext:up\n", "line 1: unknown key 'ext:up'"},
       {"0 \xe9\n", "line 1: unknown key '\xe9'"},
+      {"0 y\n4 close\n0 n\n", "line 2: 'close' must be the last line"},
+      {"3 close\n# the end\n\n1 close\n", "line 1: 'close' must be the last line"},
+      {"0 close now\n", "line 1: expected 'N KEY', got '0 close now'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -115,6 +118,19 @@ TEST(KeyScriptTest, KeyNameAndTheParserAreInverses) {
   EXPECT_EQ(platform::KeyName({9, false}), "0x09");
   EXPECT_EQ(platform::KeyName({scan::kRight, true}), "right");
   EXPECT_EQ(platform::KeyName({0x01, true}), "ext:0x01");
+}
+
+TEST(KeyScriptTest, AClosingLineEndsTheFile) {
+  const std::vector<ScriptedKey> keys = Parse("0 y\n12 CLOSE   # window closed\n\n# end\n");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_FALSE(keys[0].close);
+  EXPECT_TRUE(keys[1].close);
+  EXPECT_EQ(keys[1].emptyChecks, 12u);
+  // A single 'c' is still the key c, not a close.
+  const std::vector<ScriptedKey> letter = Parse("0 c\n");
+  ASSERT_EQ(letter.size(), 1u);
+  EXPECT_FALSE(letter[0].close);
+  EXPECT_EQ(letter[0].key, (Key{'c', false}));
 }
 
 TEST(ScriptedKeysTest, EachKeyWaitsForItsEmptyChecks) {
@@ -151,6 +167,37 @@ TEST(ScriptedKeysTest, AnExhaustedHandlerMayThrowToEndTheSession) {
   EXPECT_EQ(keys.Check(), std::nullopt);
 }
 
+// After a close's N empty checks the next check ends the session, at a keyboard
+// check or at line input, whatever came before.
+TEST(ScriptedKeysTest, AClosingLineEndsTheSessionAfterItsEmptyChecks) {
+  struct End {};
+  for (const std::uint32_t emptyChecks : {0u, 1u, 5u}) {
+    SCOPED_TRACE(emptyChecks);
+    int ended = 0;
+    ScriptedKeys keys({{0, {'a', false}}, {emptyChecks, {}, true}}, [&ended] {
+      ++ended;
+      throw End{};
+    });
+    EXPECT_EQ(keys.Check(), (Key{'a', false}));
+    for (std::uint32_t check = 0; check < emptyChecks; ++check) {
+      EXPECT_EQ(keys.Check(), std::nullopt);
+      EXPECT_FALSE(keys.Finished());  // a window session still runs its last checks
+    }
+    EXPECT_EQ(ended, 0);
+    EXPECT_THROW(keys.Check(), End);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(keys.Exhausted());
+    EXPECT_EQ(keys.Check(), std::nullopt);
+    EXPECT_EQ(ended, 1);
+  }
+  int ended = 0;
+  ScriptedKeys line({{0, {'a', false}}, {3, {}, true}}, [&ended] { ++ended; });
+  EXPECT_EQ(line.NextLineKey(), (Key{'a', false}));
+  EXPECT_EQ(line.NextLineKey(), std::nullopt);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(line.Finished());
+}
+
 // A session recorded from a key file replays to the same keys at the same checks.
 TEST(RecordingKeysTest, ARecordedSessionReplaysIdentically) {
   const std::vector<ScriptedKey> original = Parse(
@@ -180,6 +227,36 @@ TEST(RecordingKeysTest, ARecordedSessionReplaysIdentically) {
   EXPECT_TRUE(replayed.Exhausted());
   EXPECT_NE(recordedTrace.find("[J][o][backspace]"), std::string::npos);
   EXPECT_EQ(file.str().substr(0, 4), "3 y\n");
+}
+
+// A closed session: the recording ends with "N close", N the empty checks after
+// the last key, and its replay ends at the very check where the window was closed.
+TEST(RecordingKeysTest, AClosedSessionReplaysToTheCheckOfTheClose) {
+  platform::LiveKeys typed;
+  std::ostringstream file;
+  platform::RecordingKeys recorder(typed, file);
+  const auto checks = [](platform::KeySource& source, int count) {
+    for (int i = 0; i < count; ++i) EXPECT_EQ(source.Check(), std::nullopt);
+  };
+  checks(recorder, 4);
+  typed.Push({'y', false});
+  EXPECT_EQ(recorder.Check(), (Key{'y', false}));
+  typed.Push({'J', false});
+  EXPECT_EQ(recorder.NextLineKey(), (Key{'J', false}));
+  checks(recorder, 9);
+  recorder.RecordClose();
+  recorder.RecordClose();  // written once
+  typed.Push({'z', false});
+  EXPECT_EQ(recorder.Check(), (Key{'z', false}));  // and nothing after it
+  EXPECT_EQ(file.str(), "4 y\n0 J\n9 close\n");
+
+  struct End {};
+  ScriptedKeys replayed(Parse(file.str()), [] { throw End{}; });
+  checks(replayed, 4);
+  EXPECT_EQ(replayed.Check(), (Key{'y', false}));
+  EXPECT_EQ(replayed.NextLineKey(), (Key{'J', false}));
+  checks(replayed, 9);
+  EXPECT_THROW(replayed.Check(), End);
 }
 
 TEST(LiveKeysTest, HoldsFifteenKeysAndDropsFurtherOnes) {

@@ -2,7 +2,7 @@
 """Compares what a window showed with the headless run of the same keys.
 
   compare_screens.py screens CAPTURE.xwd HEADLESS.png   the window's picture
-  compare_screens.py states WINDOW.json HEADLESS.json   the game's state
+  compare_screens.py states WINDOW.json HEADLESS.json   the game's state, every field
 
 The window's picture is sampled at the centre of each screen pixel's area (the
 smoothing of the scaling only touches pixel edges); at least 99% of the samples
@@ -114,10 +114,8 @@ def compare_screens(capture_path, headless_path):
 
 def compare_states(window_path, headless_path):
     window, headless = json.load(open(window_path)), json.load(open(headless_path))
-    # TickCounter goes on counting while the window waits for the next key after
-    # the recording's last one; everything else must be identical.
     differences = [name for name in sorted(set(window) | set(headless))
-                   if name != "TickCounter" and window.get(name) != headless.get(name)]
+                   if window.get(name) != headless.get(name)]
     for name in differences:
         print(f"{name}: window {window.get(name)!r}, headless {headless.get(name)!r}")
     return not differences

@@ -5,8 +5,10 @@
 # Starts Xvfb on a free display, starts golf320 in a window recording its keys,
 # types the four answers of the title screen with xdotool, replays the recording
 # headless, and then waits (up to a limit) until a capture of the window matches
-# the headless screenshot. Closes the window with Alt+F4 and checks that the
-# game's state at the close matches the headless one.
+# the headless screenshot. Closes the window with Alt+F4, replays the whole
+# recording (now ending with its close) headless again, and checks that the game's
+# state and screen at the close are identical to the replay's, field for field and
+# pixel for pixel.
 #
 #   window_matches_headless.sh GOLF320 COURSE_DIR
 set -euo pipefail
@@ -39,8 +41,8 @@ wait_for() {
   done
 }
 
-# Two copies of the course, so the two runs cannot see each other's files.
-for d in window replay; do
+# A copy of the course for each run, so no run can see another's files.
+for d in window replay closed; do
   mkdir -p "$work/$d"
   cp "$course"/*.DAT "$course"/*.dat "$work/$d"/
 done
@@ -53,7 +55,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 echo "virtual screen $DISPLAY"
 
 "$golf" --scale 3 --dir "$work/window" --record "$work/keys.txt" --state "$work/window.json" \
-  2>"$work/window.err" &
+  --screenshot "$work/window.png" 2>"$work/window.err" &
 golf_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^golf320$' | head -n1) || true
 [ -n "$wid" ] || { echo "the window did not appear"; cat "$work/window.err"; exit 1; }
@@ -68,7 +70,7 @@ wait_for 30 four_keys || { echo "the game did not take the four answers"; cat "$
 echo "recorded:"; grep -v '^#' "$work/keys.txt"
 
 "$golf" --headless --dir "$work/replay" --input "$work/keys.txt" \
-  --screenshot "$work/headless.png" --state "$work/headless.json"
+  --screenshot "$work/headless.png"
 
 # The window draws the hole in its own time: compare until it matches.
 captured_match() {
@@ -86,5 +88,12 @@ status=0
 wait "$golf_pid" || status=$?
 golf_pid=""
 [ "$status" -eq 0 ] || { echo "golf320 ended with $status"; cat "$work/window.err"; exit 1; }
-python3 "$here/compare_screens.py" states "$work/window.json" "$work/headless.json"
+last=$(grep -v '^#' "$work/keys.txt" | tail -n1)
+[[ "$last" =~ ^[0-9]+\ close$ ]] || { echo "the recording does not end with its close: $last"; exit 1; }
+echo "closed: $last"
+
+"$golf" --headless --dir "$work/closed" --input "$work/keys.txt" \
+  --screenshot "$work/closed.png" --state "$work/closed.json"
+python3 "$here/compare_screens.py" states "$work/window.json" "$work/closed.json"
+cmp "$work/window.png" "$work/closed.png" || { echo "the screens at the close differ"; exit 1; }
 echo "the window and the headless replay agree"
