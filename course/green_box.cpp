@@ -11,12 +11,12 @@ bool IsPictureGreen(std::uint8_t cell) {
   return ground == terrain::kGreen || ground <= 0x10;
 }
 
-GreenBox MeasureGreenBox(const core::MapBuffer& map, GreenTest isGreen) {
+GreenBox MeasureGreenBox(std::span<const std::uint8_t> cells, GreenTest isGreen) {
   GreenBox box;
   std::size_t at = 0;
   for (std::uint16_t row = 0; row < core::kMapRows; ++row) {
     for (std::uint16_t col = 0; col < core::kMapColumns; ++col, ++at) {
-      if (!isGreen(map[at])) continue;
+      if (!isGreen(cells[at])) continue;
       if (row <= box.minRow) box.minRow = row;
       if (row >= box.maxRow) box.maxRow = row;
       if (col <= box.minCol) box.minCol = col;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/hole_map.h"
 
@@ -20,8 +21,9 @@ struct GreenBox {
 // Whether a map byte counts as green for one measurement.
 using GreenTest = bool (*)(std::uint8_t cell);
 
-// Scans the 64,000 map cells in order with the given test.
-GreenBox MeasureGreenBox(const core::MapBuffer& map, GreenTest isGreen);
+// Scans the 64,000 map cells in order with the given test (a map buffer, or a
+// green picture on its own).
+GreenBox MeasureGreenBox(std::span<const std::uint8_t> cells, GreenTest isGreen);
 
 // On the hole map: the masked code is the green code 67h.
 bool IsHoleGreen(std::uint8_t cell);
@@ -29,10 +31,10 @@ bool IsHoleGreen(std::uint8_t cell);
 // (01h-10h).
 bool IsPictureGreen(std::uint8_t cell);
 
-inline GreenBox HoleGreenBox(const core::MapBuffer& map) {
+inline GreenBox HoleGreenBox(std::span<const std::uint8_t> map) {
   return MeasureGreenBox(map, IsHoleGreen);
 }
-inline GreenBox PictureGreenBox(const core::MapBuffer& map) {
+inline GreenBox PictureGreenBox(std::span<const std::uint8_t> map) {
   return MeasureGreenBox(map, IsPictureGreen);
 }
 

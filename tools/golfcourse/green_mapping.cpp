@@ -1,22 +1,13 @@
 #include "tools/golfcourse/green_mapping.h"
 
-#include "tools/golfcourse/terrain_codes.h"
+#include "course/green_box.h"
 
 namespace golfcourse {
 namespace {
 
-template <typename Test>
-GreenBox BoxOf(std::span<const std::uint8_t> cells, Test isGreen) {
-  GreenBox b;
-  for (int row = 0; row < core::kMapRows; ++row)
-    for (int col = 0; col < core::kMapColumns; ++col) {
-      if (!isGreen(cells[std::size_t(row * core::kMapColumns + col)])) continue;
-      if (col <= b.minCol) b.minCol = col;
-      if (col >= b.maxCol) b.maxCol = col;
-      if (row <= b.minRow) b.minRow = row;
-      if (row >= b.maxRow) b.maxRow = row;
-    }
-  return b;
+// The game's measurement, in the tool's wider numbers.
+GreenBox Widen(const course::GreenBox& box) {
+  return GreenBox{box.minRow, box.maxRow, box.minCol, box.maxCol};
 }
 
 std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
@@ -24,11 +15,11 @@ std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 }  // namespace
 
 GreenBox HoleGreenBox(std::span<const std::uint8_t> map) {
-  return BoxOf(map, [](std::uint8_t c) { return (c & 0x7F) == code::kGreen; });
+  return Widen(course::HoleGreenBox(map));
 }
 
 GreenBox PictureGreenBox(std::span<const std::uint8_t> picture) {
-  return BoxOf(picture, [](std::uint8_t c) { return IsPictureGreen(c); });
+  return Widen(course::PictureGreenBox(picture));
 }
 
 std::uint16_t RoundedDiv(std::uint16_t a, std::uint16_t b) {

@@ -7,18 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "course/green_box.h"
+#include "course/terrain.h"
+
 namespace golfcourse {
 
 namespace code {
-constexpr std::uint8_t kTrap = 0x62;
-constexpr std::uint8_t kTee = 0x65;
-constexpr std::uint8_t kFairway = 0x66;
-constexpr std::uint8_t kGreen = 0x67;
-constexpr std::uint8_t kOutOfBounds = 0x6F;
-constexpr std::uint8_t kPin = 0x70;
-constexpr std::uint8_t kRough = 0x72;
-constexpr std::uint8_t kTree = 0x74;
-constexpr std::uint8_t kWater = 0x77;
+// The hole map's ground codes, as the game knows them.
+using namespace course::terrain;
 // Green picture: flat putting surface, and the slopes by the way they push a ball.
 constexpr std::uint8_t kFlat = 0x00;
 constexpr std::uint8_t kSlopeNorth = 0x08;
@@ -38,9 +34,6 @@ std::optional<std::uint8_t> CodeByName(std::string_view name);
 std::string CodeName(std::uint8_t code);
 
 // Putting surface as the green picture's green box counts it: 67h or 00h-10h.
-inline bool IsPictureGreen(std::uint8_t c) {
-  c &= 0x7F;
-  return c == code::kGreen || c <= 0x10;
-}
+using course::IsPictureGreen;
 
 }  // namespace golfcourse
