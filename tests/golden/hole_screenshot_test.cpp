@@ -1,7 +1,9 @@
-// One hole of a small hand-made course, loaded from its file, pinned, flagged and
-// drawn with its information box and ball, compared pixel for pixel with the
-// screenshot in this folder. GOLF_UPDATE_GOLDEN=1 rewrites the screenshot instead
-// (look at the new picture before committing it).
+// Screens of the game drawn headless and compared pixel for pixel with the
+// screenshots in this folder, one case a screen: a hole of a small hand-made
+// course with its flag, information box and ball; the title screen with its lines
+// and the blinking marker at the first question; the help page in colour text.
+// GOLF_UPDATE_GOLDEN=1 rewrites the screenshots instead (look at the new pictures
+// before committing them).
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -13,15 +15,16 @@
 #include "course/pin.h"
 #include "course/run_length.h"
 #include "display/display.h"
+#include "game/build_profiles.h"
+#include "game/title_screen.h"
 #include "platform/png_writer.h"
 #include "platform/scan_out.h"
+#include "screens/help_screen.h"
 #include "tests/support/rig.h"
 
 namespace {
 
 using testing_support::Rig;
-
-const std::string kGoldenPath = std::string(GOLF_GOLDEN_DIR) + "/hole01.png";
 
 void Paint(core::MapBuffer& map, std::uint8_t code, bool (*inside)(int x, int y)) {
   for (int y = 0; y < 200; ++y) {
@@ -87,8 +90,15 @@ bool ReadPng(const std::string& path, platform::Frame& frame) {
   return true;
 }
 
-TEST(GoldenScreenshot, FixtureHoleWithFlagBoxAndBall) {
-  Rig rig;
+// Each case draws its screen on a fresh machine; the screen is taken as it stands
+// when the case returns.
+struct GoldenCase {
+  const char* name;
+  const char* file;
+  void (*draw)(Rig& rig);
+};
+
+void DrawFixtureHole(Rig& rig) {
   core::Context& ctx = rig.ctx();
   rig.WriteFile("HOLE01.DAT", course::EncodePairs(FixtureHole()));
   display::InitialState(ctx);
@@ -99,40 +109,77 @@ TEST(GoldenScreenshot, FixtureHoleWithFlagBoxAndBall) {
   rig.state().TickCounter = 7;  // the last candidate, flag blowing to the right
   course::ChoosePin(ctx);
   course::PlantFlag(ctx);
-  rig.pc().SetVideoMode(4);
-  rig.pc().SetBackground(1);
-  rig.pc().SelectPalette(0);
+  display::SetUpGraphicsScreen(ctx, 0);
   display::RenderHole(ctx);
   rig.state().StrokeDigits = {' ', '1'};
   display::DrawShotCount(ctx);
   display::SetBallMarker(ctx, core::ReadWord(rig.state().Map, core::trailer::kTee));
+}
+
+// The title picture is the fixture hole marked "00"; the game waits at the first
+// question with its marker shown when the keys run out.
+void DrawTitleScreen(Rig& rig) {
+  core::MapBuffer title = FixtureHole();
+  title[core::trailer::kHoleNumber] = '0';
+  title[core::trailer::kHoleNumber + 1] = '0';
+  rig.WriteFile("HOLE00.DAT", course::EncodePairs(title));
+  display::InitialState(rig.ctx());
+  EXPECT_THROW(game::ShowTitle(rig.ctx()), testing_support::KeysUsedUp);
+}
+
+// F1 during play: the page in colour text, waiting for its key.
+void DrawHelpPage(Rig& rig) {
+  display::InitialState(rig.ctx());
+  display::SetUpGraphicsScreen(rig.ctx(), 0);
+  EXPECT_THROW(screens::ShowHelpScreen(rig.ctx()), testing_support::KeysUsedUp);
+}
+
+const GoldenCase kCases[] = {
+    {"FixtureHoleWithFlagBoxAndBall", "hole01.png", DrawFixtureHole},
+    {"TitleScreenAtTheFirstQuestion", "title.png", DrawTitleScreen},
+    {"HelpPage", "help.png", DrawHelpPage},
+};
+
+class GoldenScreenshot : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenScreenshot, MatchesTheStoredPicture) {
+  const GoldenCase& golden_case = GetParam();
+  const std::string path = std::string(GOLF_GOLDEN_DIR) + "/" + golden_case.file;
+  Rig rig;
+  rig.build() = game::Golf320Profile();
+  golden_case.draw(rig);
+  if (HasFatalFailure()) return;
 
   platform::Frame frame;
   platform::ScanOut(rig.pc().Screen(), rig.pc().Now(), frame);
-  ASSERT_EQ(frame.width, 320);
-  ASSERT_EQ(frame.height, 200);
 
   const char* update = std::getenv("GOLF_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     std::string error;
-    ASSERT_TRUE(platform::WritePng(frame, kGoldenPath, error)) << error;
-    GTEST_SKIP() << "rewrote " << kGoldenPath;
+    ASSERT_TRUE(platform::WritePng(frame, path, error)) << error;
+    GTEST_SKIP() << "rewrote " << path;
   }
 
   platform::Frame golden;
-  ASSERT_TRUE(ReadPng(kGoldenPath, golden))
-      << "cannot read " << kGoldenPath << "; run with GOLF_UPDATE_GOLDEN=1 to make it";
+  ASSERT_TRUE(ReadPng(path, golden))
+      << "cannot read " << path << "; run with GOLF_UPDATE_GOLDEN=1 to make it";
   ASSERT_EQ(golden.width, frame.width);
   ASSERT_EQ(golden.height, frame.height);
   int differing = 0;
   for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
     if (frame.pixels[i] == golden.pixels[i]) continue;
     if (++differing <= 5) {
-      ADD_FAILURE() << "pixel (" << i % 320 << ", " << i / 320 << "): " << std::hex
+      const auto width = static_cast<std::size_t>(frame.width);
+      ADD_FAILURE() << "pixel (" << i % width << ", " << i / width << "): " << std::hex
                     << frame.pixels[i] << " against " << golden.pixels[i];
     }
   }
   EXPECT_EQ(differing, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreenshot, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<GoldenCase>& test) {
+                           return std::string(test.param.name);
+                         });
 
 }  // namespace
