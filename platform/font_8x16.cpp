@@ -284,14 +284,7 @@ constexpr Band kBox = {
     "#.....#.", "#.....#.", "#.....#.", "#.....#.", "#.....#.", "#######.", "........", "........",
 };
 
-constexpr font_art::GlyphTable<16> BuildGlyphs() {
-  font_art::GlyphTable<16> table = font_art::Filled<16>(kBox);
-  font_art::Place<16>(table, 0x20, kPrintable);
-  font_art::Place<16>(table, 0x16, kMarker);
-  return table;
-}
-
-constexpr font_art::GlyphTable<16> kGlyphs = BuildGlyphs();
+constexpr font_art::GlyphTable<16> kGlyphs = font_art::BuildGlyphs<16>(kBox, kPrintable, kMarker);
 
 }  // namespace
 

@@ -178,14 +178,7 @@ constexpr Band kBox = {
     "#######.", "#.....#.", "#.....#.", "#.....#.", "#.....#.", "#.....#.", "#######.", "........",
 };
 
-constexpr font_art::GlyphTable<8> BuildGlyphs() {
-  font_art::GlyphTable<8> table = font_art::Filled<8>(kBox);
-  font_art::Place<8>(table, 0x20, kPrintable);
-  font_art::Place<8>(table, 0x16, kMarker);
-  return table;
-}
-
-constexpr font_art::GlyphTable<8> kGlyphs = BuildGlyphs();
+constexpr font_art::GlyphTable<8> kGlyphs = font_art::BuildGlyphs<8>(kBox, kPrintable, kMarker);
 
 }  // namespace
 

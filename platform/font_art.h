@@ -65,6 +65,18 @@ constexpr GlyphTable<Height> Filled(const Band<Height>& box) {
   return table;
 }
 
+// A whole font: every code drawn as `box`, the printable codes from 20h on, and the
+// marker bar at 16h.
+template <int Height, std::size_t N>
+constexpr GlyphTable<Height> BuildGlyphs(const Band<Height>& box,
+                                         const std::array<Band<Height>, N>& printable,
+                                         const std::array<Band<Height>, 1>& marker) {
+  GlyphTable<Height> table = Filled<Height>(box);
+  Place<Height>(table, 0x20, printable);
+  Place<Height>(table, 0x16, marker);
+  return table;
+}
+
 template <int kHeight>
 class ArtFont final : public Font {
  public:
