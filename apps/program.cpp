@@ -92,8 +92,7 @@ class Session {
     platform::PcConfig config;
     config.directory = dirs_.course;
     config.dataDirectory = dirs_.data;
-    config.textFont =
-        info_.profile.textFontHeight == 16 ? &platform::Font8x16() : &platform::Font8x8();
+    config.textFont = info_.profile.textFont;
     platform::Pc pc(config, host, endAtClose);
     pc_ = &pc;
     if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);

@@ -78,7 +78,7 @@ struct Machine {
   platform::ScriptedKeys keys{{}, [] {}};
   std::unique_ptr<platform::Pc> pc;
   std::unique_ptr<core::GameState> state;
-  core::BuildProfile build;
+  core::BuildProfile build = core::Golf320Profile();
   std::unique_ptr<core::Context> ctx;
 };
 

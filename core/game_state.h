@@ -28,6 +28,9 @@ struct ClubReach {
 constexpr std::size_t kScoreTableBytes = 9 * 18 * 2;
 constexpr std::size_t kRecordBytes = 128;
 constexpr std::size_t kScreenSaveBytes320 = 16000;
+// The picture under the shot panel: 3,168 bytes in the 320 x 200 build, 6,336 in
+// the 640 x 400 one; the buffer holds the larger.
+constexpr std::size_t kPanelSaveBytes = 6336;
 
 struct GameState {
   // Options from the title questions.
@@ -84,6 +87,7 @@ struct GameState {
   MapBuffer Map{};  // HoleMap and HoleTrailer (the green picture while putting)
   std::array<std::uint8_t, kRecordBytes> RecordBuffer{};
   std::array<std::uint8_t, kScreenSaveBytes320> ScreenSave{};
+  std::array<std::uint8_t, kPanelSaveBytes> PanelSave{};
 };
 
 }  // namespace core

@@ -113,6 +113,37 @@ class Cga320 final : public Screen {
     InitialMap(state.Map);
     state.InfoBoxPicture = InfoBoxDrawing();
   }
+
+  const ScreenLayout& Layout() const override { return kLayout; }
+
+ private:
+  static constexpr std::array<BankBase, 4> kBanks{{{VideoSegment::B800, 0},
+                                                   {VideoSegment::B800, kOddBank},
+                                                   {VideoSegment::B800, 0},
+                                                   {VideoSegment::B800, 0}}};
+  static constexpr ScreenLayout kLayout{
+      // Pixel rows 112-199 (44 rows in each bank from row pair 56), pixel columns
+      // 0-143: 36 bytes of each of 88 rows, 3,168 bytes.
+      .panelArea = {.banks = kBanks,
+                    .bankCount = 2,
+                    .firstByte = 56 * kBytesPerRow,
+                    .lineStride = kBytesPerRow,
+                    .lineCount = 44,
+                    .bytesPerLine = 36},
+      // Pixel rows 198 and 199, pixel columns 240-319: the last 20 bytes of the last
+      // row of each bank. Colour 2 grows over colour 1 from the left of each byte.
+      .powerBar = {.bytes = {.banks = kBanks,
+                             .bankCount = 2,
+                             .firstByte = 99 * kBytesPerRow + 60,
+                             .lineStride = kBytesPerRow,
+                             .lineCount = 1,
+                             .bytesPerLine = 20},
+                   .positions = 320,
+                   .growing = {0x95, 0xA5, 0xA9, 0xAA},
+                   .cleared = 0x55},
+  };
+  static_assert(kLayout.panelArea.Bytes() == 3168);
+  static_assert(kLayout.panelArea.Bytes() <= core::kPanelSaveBytes);
 };
 
 }  // namespace
@@ -120,6 +151,14 @@ class Cga320 final : public Screen {
 const Screen& Cga320Screen() {
   static const Cga320 screen;
   return screen;
+}
+
+const Screen& ScreenOf(const core::BuildProfile& build) {
+  switch (build.display) {
+    case core::DisplayBuild::Cga320:
+      return Cga320Screen();
+  }
+  return Cga320Screen();  // not reached: every DisplayBuild has its case
 }
 
 }  // namespace display

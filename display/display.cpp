@@ -8,10 +8,7 @@ namespace {
 
 constexpr std::uint8_t kMarkerBit = 0x80;
 
-// The build's back end; a profile without one is the 320 x 200 build.
-const Screen& ScreenOf(const core::Context& ctx) {
-  return ctx.build.screen != nullptr ? *ctx.build.screen : Cga320Screen();
-}
+const Screen& BackEnd(const core::Context& ctx) { return ScreenOf(ctx.build); }
 
 bool InsideMap(core::MapOffset cell) { return cell < core::kMapCells; }
 
@@ -23,7 +20,7 @@ void MarkPlus(core::Context& ctx, core::MapOffset ball, bool set) {
                                     static_cast<core::MapOffset>(ball + 1),
                                     static_cast<core::MapOffset>(ball - core::kMapColumns),
                                     static_cast<core::MapOffset>(ball + core::kMapColumns)};
-  const Screen& screen = ScreenOf(ctx);
+  const Screen& screen = BackEnd(ctx);
   for (const core::MapOffset cell : cells) {
     if (!InsideMap(cell)) continue;
     std::uint8_t& code = ctx.state.Map[cell];
@@ -35,28 +32,28 @@ void MarkPlus(core::Context& ctx, core::MapOffset ball, bool set) {
 }  // namespace
 
 void RenderHole(core::Context& ctx) {
-  ScreenOf(ctx).DrawMap(ctx);
+  BackEnd(ctx).DrawMap(ctx);
   const core::MapBuffer& map = ctx.state.Map;
   const std::uint8_t tens = map[core::trailer::kHoleNumber];
   const std::uint8_t units = map[core::trailer::kHoleNumber + 1];
   const bool title = tens == '0' && units == '0';
   const bool range = tens == '9' && units == '9';
-  if (!title && !range) ScreenOf(ctx).DrawInfoBox(ctx);
+  if (!title && !range) BackEnd(ctx).DrawInfoBox(ctx);
 }
 
 void RedrawCellGroup(core::Context& ctx, core::MapOffset group) {
   // A position past the map's last cell has no group; any other position stands for
   // the group that holds it.
   if (!InsideMap(group)) return;
-  ScreenOf(ctx).RedrawGroup(ctx, static_cast<core::MapOffset>(group & ~3u));
+  BackEnd(ctx).RedrawGroup(ctx, static_cast<core::MapOffset>(group & ~3u));
 }
 
 void SetBallMarker(core::Context& ctx, core::MapOffset ball) { MarkPlus(ctx, ball, true); }
 void ClearBallMarker(core::Context& ctx, core::MapOffset ball) { MarkPlus(ctx, ball, false); }
 
-void SaveScreen(core::Context& ctx) { ScreenOf(ctx).SaveScreen(ctx); }
-void RestoreScreen(core::Context& ctx) { ScreenOf(ctx).RestoreScreen(ctx); }
-void RestoreGraphicsScreen(core::Context& ctx) { ScreenOf(ctx).ReturnFromTextScreen(ctx); }
+void SaveScreen(core::Context& ctx) { BackEnd(ctx).SaveScreen(ctx); }
+void RestoreScreen(core::Context& ctx) { BackEnd(ctx).RestoreScreen(ctx); }
+void RestoreGraphicsScreen(core::Context& ctx) { BackEnd(ctx).ReturnFromTextScreen(ctx); }
 
 void SetUpGraphicsScreen(core::Context& ctx, std::uint8_t palette) {
   ctx.pc.SetVideoMode(ctx.build.graphicsMode);
@@ -65,9 +62,9 @@ void SetUpGraphicsScreen(core::Context& ctx, std::uint8_t palette) {
   ctx.state.PaletteMemory = palette;
 }
 
-void DrawInfoBox(core::Context& ctx) { ScreenOf(ctx).DrawInfoBox(ctx); }
-void DrawShotCount(core::Context& ctx) { ScreenOf(ctx).DrawShotCount(ctx); }
+void DrawInfoBox(core::Context& ctx) { BackEnd(ctx).DrawInfoBox(ctx); }
+void DrawShotCount(core::Context& ctx) { BackEnd(ctx).DrawShotCount(ctx); }
 
-void InitialState(core::Context& ctx) { ScreenOf(ctx).InitialState(ctx.state); }
+void InitialState(core::Context& ctx) { BackEnd(ctx).InitialState(ctx.state); }
 
 }  // namespace display

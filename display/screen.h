@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "display/screen_layout.h"
 
 namespace display {
 
@@ -34,9 +35,15 @@ class Screen {
   // The build's display state at start-up: the initial map and the build's own
   // display data (the 320 x 200 build's information box picture).
   virtual void InitialState(core::GameState& state) const = 0;
+
+  // Where the widgets that write video memory directly find their screen bytes.
+  virtual const ScreenLayout& Layout() const = 0;
 };
 
 // The 320 x 200 four-colour build (golf320).
 const Screen& Cga320Screen();
+
+// The drawing back end that a build's profile names.
+const Screen& ScreenOf(const core::BuildProfile& build);
 
 }  // namespace display

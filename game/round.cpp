@@ -1,10 +1,10 @@
 #include "game/round.h"
 
+#include "core/turn_advance.h"
 #include "course/hole_loader.h"
 #include "course/pin.h"
 #include "display/display.h"
-#include "game/hotkeys/key_input.h"
-#include "core/turn_advance.h"
+#include "input/key_input.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ namespace {
 void WaitAndPassTurn(core::Context& ctx) {
   for (;;) {
     ++ctx.state.TickCounter;
-    if (PollKey(ctx)) break;
+    if (input::PollKey(ctx)) break;
   }
   core::AdvanceTurn(ctx.state);
 }

@@ -1,9 +1,9 @@
 #include "game/run_game.h"
 
-#include "display/screen.h"
-#include "game/hotkeys/quit_path.h"
+#include "display/display.h"
 #include "game/round.h"
 #include "game/title_screen.h"
+#include "input/quit_path.h"
 
 namespace game {
 
@@ -20,10 +20,10 @@ void ExitToText(core::Context& ctx) {
 void RunGame(core::Context& ctx) {
   try {
     // The map buffer and the build's display data as the program image holds them.
-    ctx.build.screen->InitialState(ctx.state);
+    display::InitialState(ctx);
     ShowTitle(ctx);
     PlayRound(ctx);
-  } catch (const QuitGame&) {
+  } catch (const input::QuitGame&) {
     // Esc at a question: straight to the exit step.
   } catch (const platform::HostQuit&) {
     // The host ended the session (window closed, scripted keys used up).

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "core/hole_file_digits.h"
 #include "course/hole_loader.h"
 #include "display/display.h"
-#include "core/hole_file_digits.h"
-#include "game/hotkeys/key_input.h"
-#include "game/hotkeys/quit_path.h"
+#include "input/key_input.h"
+#include "input/quit_path.h"
 
 namespace game {
 
@@ -44,8 +44,8 @@ static_assert(9 + kTitleNotice.size() < 40, "the notice must not reach the last 
 std::uint8_t Ask(core::Context& ctx, std::string_view prompt) {
   display::PrintAt(ctx, prompt, kQuestionRow,
                    static_cast<std::uint8_t>(kQuestionColumn + ctx.build.titleColumnOffset));
-  const std::uint8_t key = GetKey(ctx);
-  if (key == keys::kEsc) TakeQuitPath();
+  const std::uint8_t key = input::GetKey(ctx);
+  if (key == input::keys::kEsc) input::TakeQuitPath();
   return key;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/build_profiles.h"
+#include "core/build_profile.h"
 #include "game/run_game.h"
 #include "tests/game/fixture_course.h"
 #include "tests/support/rig.h"
@@ -41,7 +41,7 @@ struct TurnSeen {
 // round on holes 1 and 2.
 TurnSeen WaitingTurn(int turnsPlayed) {
   Rig rig(Answers(3) + TurnKeys(turnsPlayed));
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   game_test::WriteFixtureCourse(rig, {0, 1, 2});
   EXPECT_THROW(game::RunGame(rig.ctx()), KeysUsedUp);
 
@@ -86,7 +86,7 @@ TEST(PlayRound, ThreePlayersTakeTurnsAndShareEachHolesPin) {
 TEST(PlayRound, MissingHoleEndsTheRoundAfterTheLastTurnBeforeIt) {
   // Two players on holes 1-4; HOLE05.DAT is missing, HOLE06.DAT is there.
   Rig rig(Answers(2) + TurnKeys(8));
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   game_test::WriteFixtureCourse(rig, {0, 1, 2, 3, 4, 6});
   game::RunGame(rig.ctx());
   EXPECT_TRUE(rig.KeysExhausted());
@@ -100,7 +100,7 @@ TEST(PlayRound, MissingHoleEndsTheRoundAfterTheLastTurnBeforeIt) {
 
 TEST(PlayRound, EndsAfterTheLastTurnOfHole18) {
   Rig rig(TurnKeys(1));
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   game_test::WriteFixtureCourse(rig, {18, 19});
   core::GameState& s = rig.state();
   s.PlayerCount = 1;

@@ -8,12 +8,12 @@
 
 #include "core/context.h"
 #include "display/screen.h"
-#include "game/build_profiles.h"
+#include "core/build_profile.h"
 #include "platform/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "tests/game/fixture_course.h"
-#include "tests/game/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/rig.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,7 +32,7 @@ class EscAtQuestion : public ::testing::TestWithParam<EscCase> {};
 TEST_P(EscAtQuestion, QuitsInTextModeWithoutSaving) {
   const EscCase& c = GetParam();
   Rig rig(c.script);
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   game_test::WriteFixtureCourse(rig, {0, 1});
   game::RunGame(rig.ctx());
   EXPECT_TRUE(rig.KeysExhausted());
@@ -52,20 +52,20 @@ INSTANTIATE_TEST_SUITE_P(Questions, EscAtQuestion,
 
 TEST(RunGame, MissingTitlePictureLeavesTheInitialMapUnderTheQuestions) {
   Rig rig("");
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   game_test::WriteFixtureCourse(rig, {1});
   EXPECT_THROW(game::RunGame(rig.ctx()), KeysUsedUp);
   core::MapBuffer initial{};
   display::Cga320Screen().InitialMap(initial);
   EXPECT_EQ(rig.state().Map, initial);
   EXPECT_EQ(rig.state().CourseFileMissing, 0xFF);
-  EXPECT_EQ(game_test::ScreenText(rig.pc(), 10, 15, 12), "MERLOW, KESH");
-  EXPECT_EQ(game_test::ScreenText(rig.pc(), 18, 7, 28), "Do you want music included? ");
+  EXPECT_EQ(testing_support::ScreenText(rig.pc(), 10, 15, 12), "MERLOW, KESH");
+  EXPECT_EQ(testing_support::ScreenText(rig.pc(), 18, 7, 28), "Do you want music included? ");
 }
 
 TEST(RunGame, MissingTitlePictureStillPlaysTheRound) {
   Rig rig("0 n\n0 2\n0 n\n0 1\n0 space\n");
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   game_test::WriteFixtureCourse(rig, {1});
   game::RunGame(rig.ctx());
   EXPECT_TRUE(rig.KeysExhausted());
@@ -94,7 +94,7 @@ TEST_P(HostEndsSession, EndsInTextMode) {
   config.directory = dir.path();
   platform::Pc pc(config, host, keys);
   core::GameState state;
-  core::Context ctx{pc, state, game::Golf320Profile()};
+  core::Context ctx{pc, state, core::Golf320Profile()};
   game::RunGame(ctx);
   EXPECT_TRUE(keys.Exhausted());
   EXPECT_EQ(state.HoleNumber, GetParam().hole);

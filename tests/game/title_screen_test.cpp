@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "game/build_profiles.h"
+#include "core/build_profile.h"
 #include "tests/game/fixture_course.h"
-#include "tests/game/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -20,11 +20,11 @@ const std::string kSkill = "Skill? (1 to 4; 1 is pro)   ";
 const std::string kPractice = " Do you need some practice? ";
 const std::string kPlayers = "Number of Players? (1 to 9) ";
 
-std::string QuestionLine(Rig& rig) { return game_test::ScreenText(rig.pc(), 18, 7, 28); }
+std::string QuestionLine(Rig& rig) { return testing_support::ScreenText(rig.pc(), 18, 7, 28); }
 
 // Runs the title screen until it asks for a key the script does not hold.
 void ShowTitleUntilKeysRunOut(Rig& rig) {
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   EXPECT_THROW(game::ShowTitle(rig.ctx()), KeysUsedUp);
 }
 
@@ -39,12 +39,12 @@ TEST(ShowTitle, DrawsItsLinesOnTheTitlePalette) {
   EXPECT_EQ(rig.state().PaletteMemory, 1);
   EXPECT_EQ(rig.state().CourseFileMissing, 0);
   EXPECT_EQ(rig.state().Map, game_test::FixtureHole(0));
-  EXPECT_EQ(game_test::ScreenText(pc, 10, 15, 12), "MERLOW, KESH");
-  EXPECT_EQ(game_test::ScreenText(pc, 12, 15, 12), "South Course");
-  EXPECT_EQ(game_test::ScreenText(pc, 14, 15, 12), "Site of 1969");
-  EXPECT_EQ(game_test::ScreenText(pc, 16, 13, 16), "ZTA Championship");
-  EXPECT_EQ(game_test::ScreenText(pc, 22, 10, 23), "F1 = Help    Esc = Exit");
-  EXPECT_EQ(game_test::ScreenText(pc, 24, 9, static_cast<int>(game::kTitleNotice.size())),
+  EXPECT_EQ(testing_support::ScreenText(pc, 10, 15, 12), "MERLOW, KESH");
+  EXPECT_EQ(testing_support::ScreenText(pc, 12, 15, 12), "South Course");
+  EXPECT_EQ(testing_support::ScreenText(pc, 14, 15, 12), "Site of 1969");
+  EXPECT_EQ(testing_support::ScreenText(pc, 16, 13, 16), "ZTA Championship");
+  EXPECT_EQ(testing_support::ScreenText(pc, 22, 10, 23), "F1 = Help    Esc = Exit");
+  EXPECT_EQ(testing_support::ScreenText(pc, 24, 9, static_cast<int>(game::kTitleNotice.size())),
             game::kTitleNotice);
   EXPECT_EQ(QuestionLine(rig), kMusic);
   EXPECT_EQ(pc.Screen().GetCursor(), (platform::CursorPos{18, 35}));
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShowTitle, AcceptedPlayerCountStartsTheRoundAtHoleOne) {
   Rig rig("0 n\n0 3\n0 n\n0 0\n0 9\n");
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   game::ShowTitle(rig.ctx());
   EXPECT_TRUE(rig.KeysExhausted());
   EXPECT_EQ(rig.state().PlayerCount, 9);

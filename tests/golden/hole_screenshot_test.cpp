@@ -15,7 +15,7 @@
 #include "course/pin.h"
 #include "course/run_length.h"
 #include "display/display.h"
-#include "game/build_profiles.h"
+#include "core/build_profile.h"
 #include "game/title_screen.h"
 #include "platform/png_writer.h"
 #include "platform/scan_out.h"
@@ -146,7 +146,7 @@ TEST_P(GoldenScreenshot, MatchesTheStoredPicture) {
   const GoldenCase& golden_case = GetParam();
   const std::string path = std::string(GOLF_GOLDEN_DIR) + "/" + golden_case.file;
   Rig rig;
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   golden_case.draw(rig);
   if (HasFatalFailure()) return;
 

@@ -8,30 +8,28 @@ set -u
 root=${1:?usage: check_layering.sh PROJECT_ROOT}
 cd "$root" || exit 2
 
-declare -A allowed=(
-  [platform]="platform"
-  [core]="core platform"
-  [sound]="sound core platform"
-  [display]="display core platform"
-  [course]="course core platform"
-  [screens]="screens display core platform"
-  [shot]="shot game/hotkeys course display sound core platform"
-  [green]="green game/hotkeys course display shot sound core platform"
-  [scoring]="scoring game/hotkeys display sound core platform"
-  [game/hotkeys]="game/hotkeys screens display core platform"
-  [game]="game game/hotkeys course display screens shot green scoring sound core platform"
-)
-# The key routines of the game flow form a layer of their own: the shot, the green
-# and the scorecard wait for keys through them.
+# Who may include whom: cmake/layers.txt, the table CMake links the libraries from.
+# A unit may include itself and the units its line names.
+declare -A allowed=()
+while IFS= read -r entry; do
+  unit=${entry%%:*}
+  allowed[$unit]="$unit ${entry#*:}"
+done < <(grep -E '^[a-z/]+:' cmake/layers.txt)
+# A file's unit: the back ends inside platform/ are units of their own.
 unit_of() {
   case "$1" in
-    game/hotkeys/*) echo game/hotkeys ;;
+    platform/window/*) echo platform/window ;;
+    platform/headless/*) echo platform/headless ;;
     *) echo "${1%%/*}" ;;
   esac
 }
 # Host headers the game's own folders must not use: the emulated PC provides all
 # input, output, time and files.
 host_headers='SDL|cstdio|stdio\.h|iostream|fstream|filesystem|thread|chrono|ctime|time\.h|unistd\.h|cstdlib|stdlib\.h|csignal|signal\.h|sys/|windows\.h|random'
+
+# The units that stand on the host: the emulated PC, its back ends, the programs
+# and the course tool.
+host_units="platform platform/window platform/headless apps tools"
 
 status=0
 for folder in "${!allowed[@]}"; do
@@ -47,7 +45,7 @@ for folder in "${!allowed[@]}"; do
           echo "$file:$num: $folder/ may not include $target"
           status=1
         fi
-      elif [[ "$folder" != platform ]] && grep -qE "^($host_headers)" <<<"$target"; then
+      elif [[ " $host_units " != *" $folder "* ]] && grep -qE "^($host_headers)" <<<"$target"; then
         echo "$file:$num: $folder/ may not include the host header <$target>"
         status=1
       fi

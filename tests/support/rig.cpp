@@ -1,9 +1,10 @@
 #include "tests/support/rig.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace testing_support {
 
@@ -38,7 +39,8 @@ Rig::Rig(const std::string& keyScript) : Rig(ParseOrThrow(keyScript)) {}
 
 void Rig::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
   std::ofstream out(dir_.path() / name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write test file " + name);
 }
 

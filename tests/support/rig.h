@@ -41,7 +41,7 @@ class Rig {
   std::unique_ptr<platform::ScriptedKeys> keys_;
   std::unique_ptr<platform::Pc> pc_;
   std::unique_ptr<core::GameState> state_;
-  core::BuildProfile build_;
+  core::BuildProfile build_ = core::Golf320Profile();
   std::unique_ptr<core::Context> ctx_;
 };
 

@@ -63,10 +63,9 @@ RgbImage RenderGolf320(const LoadedPicture& picture, int pin) {
   config.directory = std::filesystem::current_path();
   platform::Pc pc(config, host, keys);
   auto state = std::make_unique<core::GameState>();
-  core::BuildProfile build;
-  build.screen = &display::Cga320Screen();
+  const core::BuildProfile& build = core::Golf320Profile();
   core::Context ctx{pc, *state, build};
-  build.screen->InitialState(*state);
+  display::InitialState(ctx);
 
   pc.SetVideoMode(build.graphicsMode);
   pc.SetBackground(1);

@@ -1,5 +1,5 @@
 // The key reader with its blinking marker, and the key poller.
-#include "game/hotkeys/key_input.h"
+#include "input/key_input.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/build_profiles.h"
-#include "tests/game/screen_text.h"
+#include "core/build_profile.h"
 #include "tests/support/rig.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using testing_support::Rig;
 
 // A rig on the 320 x 200 screen, as the title questions have it.
 void OnGraphicsScreen(Rig& rig) {
-  rig.build() = game::Golf320Profile();
+  rig.build() = core::Golf320Profile();
   rig.pc().SetVideoMode(4);
   rig.pc().SetBackground(1);
   rig.pc().SelectPalette(1);
@@ -41,15 +41,15 @@ TEST_P(GetKeyWait, BlinksTheMarkerAndCountsTicks) {
   rig.pc().SetCursor(18, 35);
   const platform::Turns start = rig.pc().Now();
 
-  EXPECT_EQ(game::GetKey(rig.ctx()), 'a');
+  EXPECT_EQ(input::GetKey(rig.ctx()), 'a');
 
   const platform::Turns checks = static_cast<platform::Turns>(c.emptyChecks) + 1;
   const platform::Turns waited = rig.pc().Now() - start;
-  EXPECT_GE(waited, checks * game::kMarkerHalfPeriodTurns);
-  EXPECT_LT(waited, (checks + 1) * game::kMarkerHalfPeriodTurns);
+  EXPECT_GE(waited, checks * input::kMarkerHalfPeriodTurns);
+  EXPECT_LT(waited, (checks + 1) * input::kMarkerHalfPeriodTurns);
   EXPECT_EQ(rig.state().TickCounter, c.ticks);
   EXPECT_EQ(rig.pc().Screen().GetCursor(), (platform::CursorPos{18, 35}));
-  EXPECT_EQ(game_test::ScreenText(rig.pc(), 18, 35, 1), c.markerShown ? "\x16" : " ");
+  EXPECT_EQ(testing_support::ScreenText(rig.pc(), 18, 35, 1), c.markerShown ? "\x16" : " ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, GetKeyWait,
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, GetKeyWait,
 TEST(GetKey, TwoQuickKeysLeaveTheSecondWaiting) {
   Rig rig("0 a\n0 b\n");
   OnGraphicsScreen(rig);
-  EXPECT_EQ(game::GetKey(rig.ctx()), 'a');
+  EXPECT_EQ(input::GetKey(rig.ctx()), 'a');
   EXPECT_FALSE(rig.KeysExhausted());
   EXPECT_EQ(rig.pc().DirectConsoleInput(), std::optional<std::uint8_t>('b'));
 }
@@ -78,7 +78,7 @@ TEST_P(GetKeyValue, ReturnsTheAnswer) {
   Rig rig(GetParam().script);
   OnGraphicsScreen(rig);
   rig.pc().SetCursor(18, 35);
-  EXPECT_EQ(game::GetKey(rig.ctx()), GetParam().value);
+  EXPECT_EQ(input::GetKey(rig.ctx()), GetParam().value);
   EXPECT_TRUE(rig.KeysExhausted());
   EXPECT_EQ(rig.pc().Screen().GetMode(), 4);
   EXPECT_EQ(rig.pc().Screen().Palette(), 1);
@@ -104,7 +104,7 @@ TEST_P(PollKeyCalls, ReturnsKeysWithoutWaiting) {
   Rig rig(GetParam().script);
   OnGraphicsScreen(rig);
   for (std::size_t i = 0; i < GetParam().results.size(); ++i) {
-    EXPECT_EQ(game::PollKey(rig.ctx()), GetParam().results[i]) << "call " << i;
+    EXPECT_EQ(input::PollKey(rig.ctx()), GetParam().results[i]) << "call " << i;
   }
   EXPECT_TRUE(rig.KeysExhausted());
   EXPECT_EQ(rig.state().TickCounter, 0) << "callers of PollKey count their own ticks";

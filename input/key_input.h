@@ -7,7 +7,7 @@
 
 #include "core/context.h"
 
-namespace game {
+namespace input {
 
 // Key values as the callers see them: ordinary keys are their DOS byte; an
 // extended key (DOS gives 0, then the scan code) is 80h + its scan code.
@@ -39,4 +39,4 @@ std::uint8_t GetKey(core::Context& ctx);
 // like GetKey, and Esc as the way into the escape menu; never returns Esc, F1 or F9.
 std::optional<std::uint8_t> PollKey(core::Context& ctx);
 
-}  // namespace game
+}  // namespace input

@@ -1,9 +1,9 @@
-#include "tests/game/screen_text.h"
+#include "tests/support/screen_text.h"
 
 #include <algorithm>
 #include <array>
 
-namespace game_test {
+namespace testing_support {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string ScreenText(const platform::Pc& pc, int row, int column, int count) {
   return text;
 }
 
-}  // namespace game_test
+}  // namespace testing_support

@@ -7,10 +7,10 @@
 
 #include "platform/pc.h"
 
-namespace game_test {
+namespace testing_support {
 
 // The characters of `count` cells from text cell (row, column) of the 320 x 200
 // screen: codes 20h-7Eh and the 16h marker; '?' for a cell that is no glyph.
 std::string ScreenText(const platform::Pc& pc, int row, int column, int count);
 
-}  // namespace game_test
+}  // namespace testing_support

@@ -1,8 +1,8 @@
-#include "game/hotkeys/key_input.h"
+#include "input/key_input.h"
 
 #include "screens/help_screen.h"
 
-namespace game {
+namespace input {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::optional<std::uint8_t> PollKey(core::Context& ctx) {
   }
 }
 
-}  // namespace game
+}  // namespace input

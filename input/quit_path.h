@@ -6,11 +6,11 @@
 // ever ends the program directly, so the text mode is never skipped.
 #pragma once
 
-namespace game {
+namespace input {
 
 struct QuitGame {};
 
 // Takes the quit path from wherever the game is.
 [[noreturn]] inline void TakeQuitPath() { throw QuitGame{}; }
 
-}  // namespace game
+}  // namespace input
