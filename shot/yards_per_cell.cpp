@@ -1,0 +1,16 @@
+#include "shot/yards_per_cell.h"
+
+namespace shot {
+
+std::uint16_t YardsPerCellOf(const core::MapBuffer& map) {
+  switch (map[core::trailer::kPar]) {
+    case '3':
+      return 1;
+    case '4':
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+}  // namespace shot
