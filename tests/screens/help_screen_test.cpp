@@ -7,6 +7,7 @@
 #include "display/display.h"
 #include "screens/help_page.h"
 #include "tests/display/screen_reading.h"
+#include "tests/screens/game_screen.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -29,20 +30,6 @@ TEST(HelpPage, LengthAndLandmarks) {
   EXPECT_EQ(PageRow(10).substr(50, 13), "Selection key");
   EXPECT_EQ(std::string(page.substr(24 * 80, 79)),
             std::string(41, ' ') + "Touch any key to continue, Good Luck!!");
-}
-
-// A game screen to come back to: the title palette, a drawn picture, a cursor.
-void SetUpGameScreen(Rig& rig) {
-  rig.pc().SetVideoMode(4);
-  rig.pc().SetBackground(1);
-  rig.pc().SelectPalette(1);
-  rig.state().PaletteMemory = 1;
-  display::InitialState(rig.ctx());
-  rig.state().Map[core::kMapCells + 0] = '0';
-  rig.state().Map[core::kMapCells + 1] = '7';
-  for (std::size_t i = 0; i < core::kMapCells; i += 3) rig.state().Map[i] = 0x66;
-  display::RenderHole(rig.ctx());
-  display::PrintAt(rig.ctx(), std::string_view("Music (y/n) ?"), 18, 7);
 }
 
 TEST(ShowHelpScreen, AnyKeyBringsBackTheIdenticalScreen) {
