@@ -128,7 +128,8 @@ std::uint8_t Pc::ReadCharAtCursor() {
 
 void Pc::ScrollUp(std::uint8_t lines, std::uint8_t top, std::uint8_t left, std::uint8_t bottom,
                   std::uint8_t right, std::uint8_t fill) {
-  const Turns cells = Turns(bottom >= top ? bottom - top + 1 : 1) * (right >= left ? right - left + 1 : 1);
+  const Turns cells =
+      Turns(bottom >= top ? bottom - top + 1 : 1) * (right >= left ? right - left + 1 : 1);
   Charge(costs_.biosCall + cells * costs_.videoByte * (bios_.IsTextMode() ? 2 : 16));
   bios_.ScrollUp(lines, top, left, bottom, right, fill);
 }
@@ -137,6 +138,7 @@ void Pc::ScrollUp(std::uint8_t lines, std::uint8_t top, std::uint8_t left, std::
 
 void Pc::Out(std::uint16_t port, std::uint8_t value) {
   Charge(costs_.portAccess);
+  if (portWatcher_ != nullptr) portWatcher_->OnPortAccess({clock_.Now(), port, value, true});
   if (port == 0x3D8) {
     bios_.WriteModeControl(value);
   } else {
@@ -146,8 +148,9 @@ void Pc::Out(std::uint16_t port, std::uint8_t value) {
 
 std::uint8_t Pc::In(std::uint16_t port) {
   Charge(costs_.portAccess);
-  if (port == 0x3DA) return bios_.ReadStatus(clock_.Now());
-  return speaker_.In(port);
+  const std::uint8_t value = port == 0x3DA ? bios_.ReadStatus(clock_.Now()) : speaker_.In(port);
+  if (portWatcher_ != nullptr) portWatcher_->OnPortAccess({clock_.Now(), port, value, false});
+  return value;
 }
 
 std::uint8_t Pc::PeekVideo(VideoSegment seg, std::uint16_t offset) {

@@ -14,6 +14,7 @@
 #include "platform/dos_files.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/port_watcher.h"
 #include "platform/speaker.h"
 #include "platform/turns.h"
 #include "platform/video_bios.h"
@@ -28,7 +29,7 @@ struct PcConfig {
   // live in `dataDirectory`, which is the same folder when left empty.
   std::filesystem::path directory;
   std::filesystem::path dataDirectory;
-  const Font* textFont = nullptr;   // font of the text modes; default 8 x 8
+  const Font* textFont = nullptr;  // font of the text modes; default 8 x 8
   ServiceCosts costs{};
 };
 
@@ -88,6 +89,8 @@ class Pc {
   Speaker& SpeakerPort() { return speaker_; }
   DosFiles& Files() { return files_; }
   const ServiceCosts& Costs() const { return costs_; }
+  // Every IN and OUT from now on is shown to `watcher` (none: nullptr).
+  void WatchPorts(PortWatcher* watcher) { portWatcher_ = watcher; }
 
  private:
   void Charge(Turns turns);
@@ -100,6 +103,7 @@ class Pc {
   VideoBios bios_;
   DosFiles files_;
   Speaker speaker_;
+  PortWatcher* portWatcher_ = nullptr;
   std::optional<std::uint8_t> pendingScan_;
 };
 
