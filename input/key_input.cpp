@@ -1,5 +1,6 @@
 #include "input/key_input.h"
 
+#include "screens/decoy_screen.h"
 #include "screens/help_screen.h"
 
 namespace input {
@@ -37,8 +38,10 @@ std::uint8_t GetKey(core::Context& ctx) {
       screens::ShowHelpScreen(ctx);
       continue;  // the question is still open
     }
-    // F9 will bring up the hidden screen; until it exists the wait goes on.
-    if (value == keys::kDecoy) continue;
+    if (value == keys::kDecoy) {
+      screens::ShowDecoyScreen(ctx);
+      continue;
+    }
     return value;
   }
 }
@@ -61,7 +64,10 @@ std::optional<std::uint8_t> PollKey(core::Context& ctx) {
       screens::ShowHelpScreen(ctx);
       continue;
     }
-    if (value == keys::kDecoy) continue;  // the hidden screen's key, kept for it
+    if (value == keys::kDecoy) {
+      screens::ShowDecoyScreen(ctx);
+      continue;
+    }
     return value;
   }
 }

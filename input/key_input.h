@@ -30,9 +30,9 @@ constexpr std::uint32_t kMarkerHalfPeriodTurns = 49152;
 constexpr std::uint8_t kMarkerChar = 0x16;
 
 // Waits for a key while blinking the marker at the cursor (the cursor does not
-// move), advancing TickCounter as it waits. F1 shows the help page and F9 is kept
-// for the hidden screen; neither is ever returned, the wait simply goes on. Esc is
-// returned to the caller.
+// move), advancing TickCounter as it waits. F1 shows the help page and F9 the
+// spreadsheet that hides the game; neither is ever returned, the wait simply goes
+// on afterwards. Esc is returned to the caller.
 std::uint8_t GetKey(core::Context& ctx);
 
 // Looks for a key without waiting: nothing when no key is ready. Serves F1 and F9

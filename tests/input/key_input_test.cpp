@@ -72,8 +72,9 @@ struct ValueCase {
 
 class GetKeyValue : public ::testing::TestWithParam<ValueCase> {};
 
-// One call takes every key of the script: F1 and F9 never answer, extended keys
-// come as 80h + scan code, Esc comes back as 27.
+// One call takes every key of the script: F1 and F9 never answer (the help page
+// ends at any key, the spreadsheet at Esc), extended keys come as 80h + scan code,
+// Esc comes back as 27.
 TEST_P(GetKeyValue, ReturnsTheAnswer) {
   Rig rig(GetParam().script);
   OnGraphicsScreen(rig);
@@ -89,9 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, GetKeyValue,
                          ::testing::Values(ValueCase{"0 y\n", 'y'}, ValueCase{"0 esc\n", 27},
                                            ValueCase{"0 enter\n", 13}, ValueCase{"0 up\n", 0xC8},
                                            ValueCase{"3 down\n", 0xD0},
-                                           ValueCase{"0 f9\n2 y\n", 'y'},
+                                           ValueCase{"0 f9\n0 esc\n2 y\n", 'y'},
                                            ValueCase{"1 f1\n0 q\n0 y\n", 'y'},
-                                           ValueCase{"0 f1\n0 f1\n0 f9\n0 3\n", '3'}));
+                                           ValueCase{"0 f1\n0 f1\n0 f9\n0 x\n0 esc\n0 3\n", '3'}));
 
 struct PollCase {
   const char* script;
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PollCase{"2 c\n", {none, none, 'c'}},
                       // Esc opens the way to the escape menu and never reaches the caller.
                       PollCase{"0 esc\n0 c\n", {'c'}}, PollCase{"0 esc\n1 c\n", {none, 'c'}},
-                      PollCase{"0 f9\n1 c\n", {none, 'c'}},
+                      // The spreadsheet takes what is typed on it until Esc.
+                      PollCase{"0 f9\n0 c\n0 esc\n1 c\n", {none, 'c'}},
                       // The help page takes its own key ('q') to end.
                       PollCase{"0 f1\n0 q\n1 c\n", {none, 'c'}}));
 
