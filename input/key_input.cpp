@@ -2,6 +2,8 @@
 
 #include "screens/help_screen.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace input {
 
 namespace {
