@@ -63,60 +63,68 @@ is_host_header() {
   return 1
 }
 
-include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
-while IFS= read -r file; do
+mapfile -t files < <(find . \( -path ./tests -o -path ./bench -o -path './build*' -o -path ./.git \) \
+  -prune -o -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \) -print |
+  sed 's|^\./||' | sort)
+
+# Every file's unit.
+declare -A unit_of_file=()
+for file in "${files[@]}"; do
   folder=${file%/*}
   unit_of "$file"
-  unit=$found
-  if [ -z "$unit" ]; then
+  if [ -z "$found" ]; then
     fail "$file: $folder/ holds C++ sources but is not a unit of $table"
+  elif [ "$folder" != "$found" ] && [[ " ${!allowed[*]} " == *" $found/"* ]]; then
+    # A unit split into units of its own (platform/ and its back ends) has no
+    # other folders: a new one needs its own line.
+    rest=${folder#"$found"/}
+    fail "$file: $found/${rest%%/*}/ holds C++ sources but is not a unit of $table"
+  else
+    unit_of_file[$file]=$found
+  fi
+done
+
+# Every include of those files.
+declare -A ends_forbidden=()  # file -> yes once it has included the forbidden-calls header
+include_re='^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
+while IFS= read -r line; do
+  [[ "$line" =~ $include_re ]] || continue
+  file=${BASH_REMATCH[1]}
+  num=${BASH_REMATCH[2]}
+  quote=${BASH_REMATCH[3]}
+  target=${BASH_REMATCH[4]}
+  unit=${unit_of_file[$file]}
+  [ -n "${ends_forbidden[$file]:-}" ] &&
+    fail "$file:$num: $target is included after $forbidden, which must come last"
+  [ "$target" = "$forbidden" ] && ends_forbidden[$file]=yes
+
+  if [[ "$quote" == '"' && "$target" == */* ]]; then
+    unit_of "$target"
+    [[ -n "$found" && " ${allowed[$unit]} " == *" $found "* ]] ||
+      fail "$file:$num: $unit/ may not include $target"
+    [[ "$target" == "$forbidden" && "$file" != *.cpp && "$file" != *.cc ]] &&
+      fail "$file:$num: only a .cpp may include $forbidden, as its last include"
     continue
   fi
-  # A unit split into units of its own (platform/ and its back ends) has no other
-  # folders: a new one needs its own line.
-  if [ "$folder" != "$unit" ] && [[ " ${!allowed[*]} " == *" $unit/"* ]]; then
-    rest=${folder#"$unit"/}
-    fail "$file: $unit/${rest%%/*}/ holds C++ sources but is not a unit of $table"
-    continue
+  for start in "${!library[@]}"; do
+    [[ "$target" == "$start"* ]] || continue
+    places=" ${library[$start]} "
+    [[ "$places" == *" $unit "* || "$places" == *" $file "* ]] ||
+      fail "$file:$num: <$target> may be included only in ${library[$start]}"
+  done
+  if ! is_host "$unit" && is_host_header "$target"; then
+    fail "$file:$num: $unit/ may not include the host header <$target>"
   fi
+done < <(grep -nHE '^[[:space:]]*#[[:space:]]*include' "${!unit_of_file[@]}" /dev/null)
 
-  ends_forbidden=no
-  num=0
-  while IFS= read -r line || [ -n "$line" ]; do
-    num=$((num + 1))
-    [[ "$line" =~ $include_re ]] || continue
-    quote=${BASH_REMATCH[1]}
-    target=${BASH_REMATCH[2]}
-    [ $ends_forbidden = yes ] &&
-      fail "$file:$num: $target is included after $forbidden, which must come last"
-    [ "$target" = "$forbidden" ] && ends_forbidden=yes
-
-    if [[ "$quote" == '"' && "$target" == */* ]]; then
-      unit_of "$target"
-      [[ -n "$found" && " ${allowed[$unit]} " == *" $found "* ]] ||
-        fail "$file:$num: $unit/ may not include $target"
-      [[ "$target" == "$forbidden" && "$file" != *.cpp ]] &&
-        fail "$file:$num: only a .cpp may include $forbidden, as its last include"
-      continue
-    fi
-    for start in "${!library[@]}"; do
-      [[ "$target" == "$start"* ]] || continue
-      places=" ${library[$start]} "
-      [[ "$places" == *" $unit "* || "$places" == *" $file "* ]] ||
-        fail "$file:$num: <$target> may be included only in ${library[$start]}"
-    done
-    if ! is_host "$unit" && is_host_header "$target"; then
-      fail "$file:$num: $unit/ may not include the host header <$target>"
-    fi
-  done <"$file"
-
-  if ! is_host "$unit" && [[ "$file" == *.cpp || "$file" == *.cc ]] &&
-    [ $ends_forbidden = no ]; then
+# Every .cpp of the game's own units ends its includes with the forbidden-calls header.
+for file in "${files[@]}"; do
+  [ -n "${unit_of_file[$file]:-}" ] || continue
+  if ! is_host "${unit_of_file[$file]}" && [[ "$file" == *.cpp || "$file" == *.cc ]] &&
+    [ -z "${ends_forbidden[$file]:-}" ]; then
     fail "$file: a .cpp of the game's units must end its includes with \"$forbidden\""
   fi
-done < <(find . \( -path ./tests -o -path ./bench -o -path './build*' -o -path ./.git \) -prune \
-  -o -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \) -print |
-  sed 's|^\./||' | sort)
+done
 
 [ $status = 0 ] && echo "layering: every include is allowed"
 exit $status
