@@ -69,8 +69,10 @@ mapfile -t files < <(find . \( -path ./tests -o -path ./bench -o -path './build*
 
 # Every file's unit.
 declare -A unit_of_file=()
+placed=()  # the files that lie in a unit, in order
 for file in "${files[@]}"; do
-  folder=${file%/*}
+  folder=.
+  [[ "$file" == */* ]] && folder=${file%/*}
   unit_of "$file"
   if [ -z "$found" ]; then
     fail "$file: $folder/ holds C++ sources but is not a unit of $table"
@@ -81,6 +83,7 @@ for file in "${files[@]}"; do
     fail "$file: $found/${rest%%/*}/ holds C++ sources but is not a unit of $table"
   else
     unit_of_file[$file]=$found
+    placed+=("$file")
   fi
 done
 
@@ -115,11 +118,10 @@ while IFS= read -r line; do
   if ! is_host "$unit" && is_host_header "$target"; then
     fail "$file:$num: $unit/ may not include the host header <$target>"
   fi
-done < <(grep -nHE '^[[:space:]]*#[[:space:]]*include' "${!unit_of_file[@]}" /dev/null)
+done < <(grep -nHE '^[[:space:]]*#[[:space:]]*include' "${placed[@]}" /dev/null)
 
 # Every .cpp of the game's own units ends its includes with the forbidden-calls header.
-for file in "${files[@]}"; do
-  [ -n "${unit_of_file[$file]:-}" ] || continue
+for file in "${placed[@]}"; do
   if ! is_host "${unit_of_file[$file]}" && [[ "$file" == *.cpp || "$file" == *.cc ]] &&
     [ -z "${ends_forbidden[$file]:-}" ]; then
     fail "$file: a .cpp of the game's units must end its includes with \"$forbidden\""
