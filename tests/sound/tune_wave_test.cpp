@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/speaker.h"
@@ -78,7 +82,8 @@ std::vector<MeasuredNote> Notes(const std::vector<double>& c) {
 // Where the sound has faded to half its level for good, interpolated.
 double SoundEnd(const std::vector<double>& s) {
   constexpr double kHalf = 0.125 * 32767.0;  // half of the wave's 0.25 peak
-  std::size_t i = s.size() - 1;
+  if (s.size() < 2) return 0.0;
+  std::size_t i = s.size() - 2;  // the recording ends in silence
   while (i > 0 && std::abs(s[i]) < kHalf) --i;
   const double a = std::abs(s[i]);
   const double b = std::abs(s[i + 1]);
