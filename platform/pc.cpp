@@ -54,7 +54,8 @@ bool Pc::SequentialWrite(Fcb& fcb) {
 }
 
 std::optional<std::uint8_t> Pc::DirectConsoleInput() {
-  Charge(costs_.keyboardCheck);
+  clock_.Advance(costs_.keyboardCheck);
+  host_.PaceKeyboardCheck(clock_.Now(), bios_);
   if (pendingScan_) {
     const std::uint8_t scanCode = *pendingScan_;
     pendingScan_.reset();
@@ -128,7 +129,8 @@ std::uint8_t Pc::ReadCharAtCursor() {
 
 void Pc::ScrollUp(std::uint8_t lines, std::uint8_t top, std::uint8_t left, std::uint8_t bottom,
                   std::uint8_t right, std::uint8_t fill) {
-  const Turns cells = Turns(bottom >= top ? bottom - top + 1 : 1) * (right >= left ? right - left + 1 : 1);
+  const Turns cells =
+      Turns(bottom >= top ? bottom - top + 1 : 1) * (right >= left ? right - left + 1 : 1);
   Charge(costs_.biosCall + cells * costs_.videoByte * (bios_.IsTextMode() ? 2 : 16));
   bios_.ScrollUp(lines, top, left, bottom, right, fill);
 }
