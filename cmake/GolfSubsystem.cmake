@@ -1,4 +1,6 @@
 # The layers of the game: cmake/layers.txt says which units each unit may call.
+# Only its "unit: callees" lines concern the build; its "host" and "library" lines
+# are read by the layering test alone.
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/layers.txt golf_layer_lines REGEX "^[a-z/]+:")
 

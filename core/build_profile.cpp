@@ -1,6 +1,8 @@
 // The one place where each program's differences are chosen.
 #include "core/build_profile.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace core {
 
 const BuildProfile& Golf320Profile() {

@@ -1,5 +1,7 @@
 #include "core/club_table.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace core {
 namespace {
 

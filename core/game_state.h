@@ -74,6 +74,8 @@ struct GameState {
   ClubReach CurrentReach{};
   std::uint8_t FaceIndex = 0;
   ShotDirection Direction{};
+  std::uint8_t BlinkState = 0;   // 0xFF while the power bar shows the ball, 0 while hidden
+  std::uint16_t PowerDelay = 0;  // turns of the pause of one power-bar step
 
   // Display.
   std::uint8_t PaletteMemory = 0;   // palette to select again after a text-mode screen

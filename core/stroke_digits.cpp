@@ -1,5 +1,7 @@
 #include "core/stroke_digits.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace core {
 
 void AdvanceStrokeDigits(core::GameState& state) {

@@ -2,6 +2,8 @@
 
 #include "core/hole_file_digits.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace core {
 
 void AdvanceTurn(core::GameState& state) {

@@ -1,5 +1,7 @@
 #include "course/geometry.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace course {
 
 std::uint16_t RoundedSqrt(std::uint32_t n) {

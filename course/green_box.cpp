@@ -2,6 +2,8 @@
 
 #include "course/terrain.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace course {
 
 bool IsHoleGreen(std::uint8_t cell) { return terrain::GroundCode(cell) == terrain::kGreen; }

@@ -5,6 +5,8 @@
 
 #include "course/run_length.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace course {
 namespace {
 

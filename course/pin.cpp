@@ -4,6 +4,8 @@
 
 #include "course/terrain.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace course {
 namespace {
 

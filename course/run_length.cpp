@@ -1,5 +1,7 @@
 #include "course/run_length.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace course {
 
 std::vector<std::uint8_t> EncodePairs(std::span<const std::uint8_t> data) {

@@ -1,5 +1,7 @@
 #include "display/byte_block.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace display {
 namespace {
 

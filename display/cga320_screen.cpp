@@ -6,6 +6,8 @@
 #include "display/info_box.h"
 #include "display/screen.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace display {
 namespace {
 

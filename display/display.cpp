@@ -3,6 +3,8 @@
 
 #include "display/screen.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace display {
 namespace {
 

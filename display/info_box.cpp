@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/forbidden_host_calls.h"
+
 namespace display::cga320 {
 namespace {
 

@@ -1,6 +1,8 @@
 // Text through the BIOS on the graphics screen, and straight into text memory.
 #include "display/display.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace display {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "display/display.h"
 #include "input/key_input.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace game {
 
 namespace {

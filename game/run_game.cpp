@@ -5,6 +5,8 @@
 #include "game/title_screen.h"
 #include "input/quit_path.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace game {
 
 void ExitToText(core::Context& ctx) {

@@ -8,6 +8,8 @@
 #include "input/key_input.h"
 #include "input/quit_path.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace game {
 
 namespace {

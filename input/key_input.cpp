@@ -3,6 +3,8 @@
 #include "screens/decoy_screen.h"
 #include "screens/help_screen.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace input {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "screens/decoy_page.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace screens {
 namespace {
 

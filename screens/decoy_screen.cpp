@@ -8,6 +8,8 @@
 #include "platform/keyboard.h"
 #include "screens/decoy_page.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace screens {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/forbidden_host_calls.h"
+
 namespace screens {
 namespace {
 

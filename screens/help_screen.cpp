@@ -6,6 +6,8 @@
 #include "display/display.h"
 #include "screens/help_page.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace screens {
 namespace {
 

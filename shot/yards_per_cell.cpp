@@ -1,5 +1,7 @@
 #include "shot/yards_per_cell.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace shot {
 
 std::uint16_t YardsPerCellOf(const core::MapBuffer& map) {

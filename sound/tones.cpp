@@ -1,5 +1,7 @@
 #include "sound/tones.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace sound {
 
 namespace {

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <string>
 
+#include "core/build_profile.h"
 #include "core/context.h"
 #include "display/screen.h"
-#include "core/build_profile.h"
 #include "platform/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "tests/game/fixture_course.h"
-#include "tests/support/screen_text.h"
 #include "tests/support/rig.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -23,6 +23,7 @@ using testing_support::KeysUsedUp;
 using testing_support::Rig;
 
 struct EscCase {
+  const char* name;
   const char* script;
   std::uint8_t music, skill;
 };
@@ -45,10 +46,12 @@ TEST_P(EscAtQuestion, QuitsInTextModeWithoutSaving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, EscAtQuestion,
-                         ::testing::Values(EscCase{"0 esc\n", 'n', 0},
-                                           EscCase{"0 y\n5 esc\n", 'y', 0},
-                                           EscCase{"0 y\n0 3\n0 esc\n", 'y', 3},
-                                           EscCase{"0 n\n0 1\n0 n\n0 0\n0 esc\n", 'n', 1}));
+                         ::testing::Values(EscCase{"AtMusic", "0 esc\n", 'n', 0},
+                                           EscCase{"AtSkill", "0 y\n5 esc\n", 'y', 0},
+                                           EscCase{"AtPractice", "0 y\n0 3\n0 esc\n", 'y', 3},
+                                           EscCase{"AtPlayersAfterZero",
+                                                   "0 n\n0 1\n0 n\n0 0\n0 esc\n", 'n', 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RunGame, MissingTitlePictureLeavesTheInitialMapUnderTheQuestions) {
   Rig rig("");
@@ -76,6 +79,7 @@ TEST(RunGame, MissingTitlePictureStillPlaysTheRound) {
 // The host ending the session (window closed, scripted keys used up) is a quit
 // path too: the game unwinds and ends in text mode.
 struct SessionCase {
+  const char* name;
   const char* script;
   int hole;  // HoleNumber when the host ended the session
 };
@@ -102,7 +106,10 @@ TEST_P(HostEndsSession, EndsInTextMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, HostEndsSession,
-                         ::testing::Values(SessionCase{"", 0}, SessionCase{"0 y\n", 0},
-                                           SessionCase{"0 n\n0 2\n0 n\n0 1\n", 1}));
+                         ::testing::Values(SessionCase{"BeforeTheFirstAnswer", "", 0},
+                                           SessionCase{"AtTheSkillQuestion", "0 y\n", 0},
+                                           SessionCase{"OnTheFirstHole", "0 n\n0 2\n0 n\n0 1\n",
+                                                       1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

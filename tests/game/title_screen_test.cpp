@@ -7,8 +7,8 @@
 
 #include "core/build_profile.h"
 #include "tests/game/fixture_course.h"
-#include "tests/support/screen_text.h"
 #include "tests/support/rig.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ TEST(ShowTitle, DrawsItsLinesOnTheTitlePalette) {
 }
 
 struct AnswerCase {
+  const char* name;
   const char* script;
   const std::string* questionLeft;  // the question waiting when the keys run out
   std::uint8_t music, skill;
@@ -72,20 +73,23 @@ TEST_P(TitleAnswers, AskTheRightQuestionNext) {
 
 INSTANTIATE_TEST_SUITE_P(
     Questions, TitleAnswers,
-    ::testing::Values(AnswerCase{"0 y\n", &kSkill, 'y', 0}, AnswerCase{"0 Y\n", &kSkill, 'y', 0},
-                      AnswerCase{"0 enter\n", &kSkill, 'n', 0},
-                      AnswerCase{"0 up\n", &kSkill, 'n', 0},
-                      AnswerCase{"0 y\n0 0\n", &kSkill, 'y', 0},
-                      AnswerCase{"0 y\n0 5\n", &kSkill, 'y', 0},
-                      AnswerCase{"0 y\n0 x\n", &kSkill, 'y', 0},
-                      AnswerCase{"0 y\n0 0\n0 5\n0 x\n0 4\n", &kPractice, 'y', 4},
-                      AnswerCase{"0 n\n0 1\n", &kPractice, 'n', 1},
-                      AnswerCase{"0 n\n0 2\n0 n\n", &kPlayers, 'n', 2},
-                      // No practice range yet: a yes goes on to the players question.
-                      AnswerCase{"0 n\n0 2\n0 y\n", &kPlayers, 'n', 2},
-                      AnswerCase{"0 n\n0 2\n0 n\n0 0\n0 x\n", &kPlayers, 'n', 2},
-                      // F1 during a question brings the title back with the question open.
-                      AnswerCase{"0 y\n0 f1\n0 q\n", &kSkill, 'y', 0}));
+    ::testing::Values(
+        AnswerCase{"YesToMusic", "0 y\n", &kSkill, 'y', 0},
+        AnswerCase{"CapitalYesToMusic", "0 Y\n", &kSkill, 'y', 0},
+        AnswerCase{"EnterIsNoToMusic", "0 enter\n", &kSkill, 'n', 0},
+        AnswerCase{"ArrowIsNoToMusic", "0 up\n", &kSkill, 'n', 0},
+        AnswerCase{"SkillZeroAskedAgain", "0 y\n0 0\n", &kSkill, 'y', 0},
+        AnswerCase{"SkillFiveAskedAgain", "0 y\n0 5\n", &kSkill, 'y', 0},
+        AnswerCase{"SkillLetterAskedAgain", "0 y\n0 x\n", &kSkill, 'y', 0},
+        AnswerCase{"SkillFourAfterWrongAnswers", "0 y\n0 0\n0 5\n0 x\n0 4\n", &kPractice, 'y', 4},
+        AnswerCase{"SkillOne", "0 n\n0 1\n", &kPractice, 'n', 1},
+        AnswerCase{"NoPractice", "0 n\n0 2\n0 n\n", &kPlayers, 'n', 2},
+        // No practice range yet: a yes goes on to the players question.
+        AnswerCase{"PracticeWithoutARange", "0 n\n0 2\n0 y\n", &kPlayers, 'n', 2},
+        AnswerCase{"PlayersZeroOrLetterAskedAgain", "0 n\n0 2\n0 n\n0 0\n0 x\n", &kPlayers, 'n', 2},
+        // F1 during a question brings the title back with the question open.
+        AnswerCase{"HelpDuringSkillKeepsTheQuestion", "0 y\n0 f1\n0 q\n", &kSkill, 'y', 0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ShowTitle, AcceptedPlayerCountStartsTheRoundAtHoleOne) {
   Rig rig("0 n\n0 3\n0 n\n0 0\n0 9\n");

@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TurnCase{2, 1, 4, "04", 2, 4, "04"}, TurnCase{2, 2, 4, "04", 1, 5, "05"},
                       TurnCase{3, 3, 9, "09", 1, 10, "10"}, TurnCase{1, 1, 9, "09", 1, 10, "10"},
                       TurnCase{1, 1, 12, "12", 1, 13, "13"}, TurnCase{9, 8, 18, "18", 9, 18, "18"},
-                      TurnCase{9, 9, 18, "18", 1, 19, "19"}));
+                      TurnCase{9, 9, 18, "18", 1, 19, "19"}),
+    [](const auto& test) {
+      return "Player" + std::to_string(test.param.player) + "Of" +
+             std::to_string(test.param.players) + "OnHole" + std::to_string(test.param.hole);
+    });
 
 }  // namespace

@@ -55,7 +55,10 @@ TEST_P(GetKeyWait, BlinksTheMarkerAndCountsTicks) {
 INSTANTIATE_TEST_SUITE_P(Checks, GetKeyWait,
                          ::testing::Values(WaitCase{0, 2, true}, WaitCase{1, 3, false},
                                            WaitCase{2, 5, true}, WaitCase{5, 9, false},
-                                           WaitCase{10, 17, true}));
+                                           WaitCase{10, 17, true}),
+                         [](const auto& test) {
+                           return "After" + std::to_string(test.param.emptyChecks) + "EmptyChecks";
+                         });
 
 TEST(GetKey, TwoQuickKeysLeaveTheSecondWaiting) {
   Rig rig("0 a\n0 b\n");
@@ -66,6 +69,7 @@ TEST(GetKey, TwoQuickKeysLeaveTheSecondWaiting) {
 }
 
 struct ValueCase {
+  const char* name;
   const char* script;
   std::uint8_t value;
 };
@@ -86,15 +90,18 @@ TEST_P(GetKeyValue, ReturnsTheAnswer) {
   EXPECT_EQ(rig.pc().Screen().GetCursor(), (platform::CursorPos{18, 35}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, GetKeyValue,
-                         ::testing::Values(ValueCase{"0 y\n", 'y'}, ValueCase{"0 esc\n", 27},
-                                           ValueCase{"0 enter\n", 13}, ValueCase{"0 up\n", 0xC8},
-                                           ValueCase{"3 down\n", 0xD0},
-                                           ValueCase{"0 f9\n0 esc\n2 y\n", 'y'},
-                                           ValueCase{"1 f1\n0 q\n0 y\n", 'y'},
-                                           ValueCase{"0 f1\n0 f1\n0 f9\n0 x\n0 esc\n0 3\n", '3'}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GetKeyValue,
+    ::testing::Values(ValueCase{"Letter", "0 y\n", 'y'}, ValueCase{"Esc", "0 esc\n", 27},
+                      ValueCase{"Enter", "0 enter\n", 13}, ValueCase{"UpArrow", "0 up\n", 0xC8},
+                      ValueCase{"DownArrowAfterThreeChecks", "3 down\n", 0xD0},
+                      ValueCase{"AfterTheSpreadsheet", "0 f9\n0 esc\n2 y\n", 'y'},
+                      ValueCase{"AfterTheHelpPage", "1 f1\n0 q\n0 y\n", 'y'},
+                      ValueCase{"AfterSeveralHotKeys", "0 f1\n0 f1\n0 f9\n0 x\n0 esc\n0 3\n", '3'}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct PollCase {
+  const char* name;
   const char* script;
   std::vector<std::optional<std::uint8_t>> results;  // of successive calls
 };
@@ -116,14 +123,18 @@ constexpr std::nullopt_t none = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PollKeyCalls,
-    ::testing::Values(PollCase{"0 up\n", {0xC8}}, PollCase{"0 left\n", {0xCB}},
-                      PollCase{"0 right\n", {0xCD}}, PollCase{"0 space\n", {' '}},
-                      PollCase{"2 c\n", {none, none, 'c'}},
+    ::testing::Values(PollCase{"UpArrow", "0 up\n", {0xC8}},
+                      PollCase{"LeftArrow", "0 left\n", {0xCB}},
+                      PollCase{"RightArrow", "0 right\n", {0xCD}},
+                      PollCase{"Space", "0 space\n", {' '}},
+                      PollCase{"LetterAfterTwoEmptyPolls", "2 c\n", {none, none, 'c'}},
                       // Esc opens the way to the escape menu and never reaches the caller.
-                      PollCase{"0 esc\n0 c\n", {'c'}}, PollCase{"0 esc\n1 c\n", {none, 'c'}},
+                      PollCase{"EscThenALetterAtOnce", "0 esc\n0 c\n", {'c'}},
+                      PollCase{"EscThenALetterLater", "0 esc\n1 c\n", {none, 'c'}},
                       // The spreadsheet takes what is typed on it until Esc.
-                      PollCase{"0 f9\n0 c\n0 esc\n1 c\n", {none, 'c'}},
+                      PollCase{"AfterTheSpreadsheet", "0 f9\n0 c\n0 esc\n1 c\n", {none, 'c'}},
                       // The help page takes its own key ('q') to end.
-                      PollCase{"0 f1\n0 q\n1 c\n", {none, 'c'}}));
+                      PollCase{"AfterTheHelpPage", "0 f1\n0 q\n1 c\n", {none, 'c'}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
+#include <string>
 
 #include "course/hole_loader.h"
 #include "course/run_length.h"
@@ -39,6 +41,13 @@ std::vector<std::uint8_t> Pattern(int kind) {
   return map;
 }
 
+// The kinds of Pattern by name, for the names of the tests.
+std::string PatternName(const ::testing::TestParamInfo<int>& test) {
+  constexpr std::array<const char*, 5> kNames = {"OneRun", "RunsOf255", "RunsOf256", "ShortRuns",
+                                                 "NoRuns"};
+  return kNames[static_cast<std::size_t>(test.param)];
+}
+
 // The fewest pairs: one per started 255 cells of each run.
 std::size_t FewestPairs(const std::vector<std::uint8_t>& map) {
   std::size_t pairs = 0;
@@ -71,7 +80,7 @@ TEST_P(RoundTrip, TheGamesLoaderReadsBackWhatTheEncoderWrote) {
   EXPECT_EQ(decoded.bytesUsed, file.size()) << "no byte beyond the last pair";
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, RoundTrip, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Maps, RoundTrip, ::testing::Range(0, 5), PatternName);
 
 TEST(DecodeCourseFile, TellsAShortFileAndAFileLongerThanItsPairs) {
   std::vector<std::uint8_t> file = course::EncodePairs(Pattern(3));

@@ -26,6 +26,7 @@ HoleSource Hole(const std::string& shapes) {
 }
 
 struct BadSource {
+  const char* name;
   const char* text;
   const char* message;
 };
@@ -43,17 +44,22 @@ TEST_P(SourceErrors, NameTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SourceErrors,
-    ::testing::Values(
-        BadSource{"hole 4\nyards 1234\n", "hole04.txt:2: '1234' does not fit (0-999)"},
-        BadSource{"hole 4\ntee 320 10\n", "hole04.txt:2: '320' does not fit (0-319)"},
-        BadSource{"hole 4\nblob lava 1 2 3 4\n", "hole04.txt:2: 'lava' is not a ground code"},
-        BadSource{"hole 4\nsquare green 1 2\n",
-                  "hole04.txt:2: 'square' is not a trailer field or a shape"},
-        BadSource{"hole 4\npath fairway 10 1,2\n", "hole04.txt:2: 'path' needs at least 2 points"},
-        BadSource{"hole 4\nellipse green 1 2 3 colour=red\n",
-                  "hole04.txt:2: 'colour=' is not an option of a shape"},
-        BadSource{"hole 4\npar 4\nyards 380\nhandicap 9\ntee 1 1\ncup 1 1\n",
-                  "hole04.txt: the trailer needs four 'cup' lines, found 1"}));
+    ::testing::Values(BadSource{"YardsPast999", "hole 4\nyards 1234\n",
+                                "hole04.txt:2: '1234' does not fit (0-999)"},
+                      BadSource{"TeePastTheLastColumn", "hole 4\ntee 320 10\n",
+                                "hole04.txt:2: '320' does not fit (0-319)"},
+                      BadSource{"UnknownGroundCode", "hole 4\nblob lava 1 2 3 4\n",
+                                "hole04.txt:2: 'lava' is not a ground code"},
+                      BadSource{"UnknownShape", "hole 4\nsquare green 1 2\n",
+                                "hole04.txt:2: 'square' is not a trailer field or a shape"},
+                      BadSource{"PathOfOnePoint", "hole 4\npath fairway 10 1,2\n",
+                                "hole04.txt:2: 'path' needs at least 2 points"},
+                      BadSource{"UnknownShapeOption", "hole 4\nellipse green 1 2 3 colour=red\n",
+                                "hole04.txt:2: 'colour=' is not an option of a shape"},
+                      BadSource{"OneCupLine",
+                                "hole 4\npar 4\nyards 380\nhandicap 9\ntee 1 1\ncup 1 1\n",
+                                "hole04.txt: the trailer needs four 'cup' lines, found 1"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct Fall {
   const char* dir;
