@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "core/forbidden_host_calls.h"
+
 namespace scoring {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "scoring/score_message.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace scoring {
 
 std::string_view ScoreMessage(std::uint8_t strokes, std::uint8_t par) {

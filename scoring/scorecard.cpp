@@ -10,6 +10,8 @@
 #include "sound/tones.h"
 #include "sound/tunes.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace scoring {
 namespace {
 
