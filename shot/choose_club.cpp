@@ -12,6 +12,8 @@
 #include "shot/waiting_keys.h"
 #include "shot/yardage.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace shot {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "shot/face_table.h"
 #include "shot/waiting_keys.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace shot {
 
 namespace {

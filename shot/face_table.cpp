@@ -1,5 +1,7 @@
 #include "shot/face_table.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace shot {
 namespace {
 

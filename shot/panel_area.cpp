@@ -3,6 +3,8 @@
 #include "display/byte_block.h"
 #include "display/screen.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace shot {
 
 void SavePanelArea(core::Context& ctx) {
