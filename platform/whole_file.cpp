@@ -171,8 +171,12 @@ bool OutputFile::Open(const std::filesystem::path& path, std::string& error) {
     return true;
   }
   if (!OpenTemp(error)) return false;
-  // A replaced file keeps its permissions (a private file stays private).
-  if (keepMode != 0) ::fchmod(fd_, keepMode);
+  // A replaced file keeps its permissions (a private file stays private). Only a
+  // regular file is changed: a test's opener may hand over a device instead.
+  struct stat temp {};
+  if (keepMode != 0 && ::fstat(fd_, &temp) == 0 && S_ISREG(temp.st_mode)) {
+    ::fchmod(fd_, keepMode);
+  }
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/device_nodes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -86,16 +87,21 @@ TEST(WriteFileWhole, TheTemporaryIsCreatedExclusivelyAndNeverThroughALink) {
 }
 
 // A device given as the output is written directly and stays the device; its
-// errors are reported with their reason.
+// errors are reported with their reason. (Run as root, the devices are the test's
+// own nodes, so a fault could never spoil the machine's.)
 TEST(WriteFileWhole, ADeviceIsWrittenDirectlyAndNeverReplaced) {
+  testing_support::TempDir dir;
+  const fs::path null = testing_support::OwnDevice(dir.path(), testing_support::kNull);
+  const fs::path full = testing_support::OwnDevice(dir.path(), testing_support::kFull);
+  if (null.empty() || full.empty()) GTEST_SKIP() << "no device nodes can be made here";
   struct Case {
-    const char* device;
+    fs::path device;
     bool ok;
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
-      {"/dev/null", true, ""},
-      {"/dev/full", false, "cannot write /dev/full: No space left on device"},
+      {null, true, ""},
+      {full, false, "cannot write " + full.string() + ": No space left on device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device);

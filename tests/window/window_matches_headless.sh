@@ -65,11 +65,14 @@ for key in y 2 n 3; do
   xdotool key --window "$wid" "$key"
   sleep 0.3
 done
-four_keys() { [ "$(grep -c '^[0-9]' "$work/keys.txt" 2>/dev/null)" -ge 4 ]; }
-wait_for 30 four_keys || { echo "the game did not take the four answers"; cat "$work/keys.txt"; exit 1; }
-echo "recorded:"; grep -v '^#' "$work/keys.txt"
+# While the session runs, its recording grows in a temporary file beside keys.txt,
+# which takes the name when the session ends.
+growing() { ls "$work"/keys.txt.new-* 2>/dev/null | head -n1; }
+four_keys() { [ "$(grep -c '^[0-9]' "$(growing)" 2>/dev/null)" -ge 4 ]; }
+wait_for 30 four_keys || { echo "the game did not take the four answers"; cat "$(growing)"; exit 1; }
+echo "recorded:"; grep -v '^#' "$(growing)"
 
-"$golf" --headless --dir "$work/replay" --input "$work/keys.txt" \
+"$golf" --headless --dir "$work/replay" --input "$(growing)" \
   --screenshot "$work/headless.png"
 
 # The window draws the hole in its own time: compare until it matches.
