@@ -153,7 +153,8 @@ std::string HelpText(const std::string& program) {
          "\n"
          "Key file: one key per line, \"N KEY\": N keyboard checks find no key, then KEY is\n"
          "ready (a character, space, enter, esc, backspace, up, down, left, right, f1-f10,\n"
-         "home, end, pgup, pgdn, ins, del, or 0xNN); '#' starts a comment.\n";
+         "home, end, pgup, pgdn, ins, del, or 0xNN); '#' starts a comment. N is at most\n"
+         "10000000; \"N wait\" lets N checks pass without a key.\n";
 }
 
 }  // namespace apps
