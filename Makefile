@@ -87,6 +87,8 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	bench/idle-cpu $(BUILD)/golf320 title
 	bench/idle-cpu $(BUILD)/golf320 hole
+	$(BUILD)/bench/swing_pace
+	bench/swing-cpu $(BUILD)/golf320
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
