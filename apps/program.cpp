@@ -1,5 +1,7 @@
 #include "apps/program.h"
 
+#include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,7 +13,9 @@
 #include "apps/end_at_close.h"
 #include "apps/options.h"
 #include "apps/output_files.h"
+#include "apps/pictures_dir.h"
 #include "apps/recording_file.h"
+#include "apps/screenshot_file.h"
 #include "apps/state_json.h"
 #include "core/context.h"
 #include "core/game_state.h"
@@ -69,6 +73,21 @@ class Session {
     if (!options_.dumpMap.empty() &&
         !platform::WriteFileWhole(options_.dumpMap, state_->Map, error)) {
       Fail(error);
+    }
+  }
+
+  // Print Screen in the window: the picture shown goes into `folder` under a name of
+  // its own, which is said on standard output; a failure is said and the game goes on.
+  void TakeScreenshot(const platform::Frame& frame, const std::filesystem::path& folder) const {
+    const std::time_t now = std::time(nullptr);
+    std::tm when{};
+    localtime_r(&now, &when);
+    std::filesystem::path written;
+    std::string error;
+    if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
+      std::cout << "screenshot: " << written.string() << std::endl;
+    } else {
+      Report(error);
     }
   }
 
@@ -185,8 +204,8 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     script = std::move(*keys);
   }
 
-  const DirectoryChoice choice = ChooseDirectories(
-      options.dir, program, Environment::OfThisProcess(argc > 0 ? argv[0] : nullptr));
+  const Environment env = Environment::OfThisProcess(argc > 0 ? argv[0] : nullptr);
+  const DirectoryChoice choice = ChooseDirectories(options.dir, program, env);
   if (!choice.dirs) {
     report(choice.error);
     return choice.exitCode;
@@ -214,6 +233,9 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     return kExitFailed;
   }
   host->SetOnClose([&session] { session.WriteSnapshots(); });
+  host->SetOnScreenshot(
+      [&session, pictures = PicturesDirectory(env, choice.dirs->data)](
+          const platform::Frame& frame) { session.TakeScreenshot(frame, pictures); });
   // A key file plays first; the keyboard takes over once it has run out, unless it
   // ends with a close, where the recorded window was closed and the session ends.
   const bool scriptCloses = !script.empty() && script.back().close;
