@@ -34,6 +34,7 @@ struct FlightCase {
   std::uint16_t shotYards;
   std::uint16_t yardsPerCell;
   std::uint16_t riseYards;
+  std::uint8_t wind = 0;  // WindIndex
   std::vector<Patch> patches = {};
   Spot cup = kFarCup;
   bool flagPlanted = false;  // the pole and a calm flag above the cup
@@ -288,6 +289,125 @@ const FlightCase kFlights[] = {
      .targetSquare = 1600,
      .travelSquare = 1600,
      .steps = 80},
+    // The wind, with no rise (T = 0): the distance recorded is 0 after step 1 and
+    // 1 after step 2, so the wind counts from step 3 on, WindTicks being n - 2 at
+    // step n. A cross wind from below starts the row speed at 1 at step 3.
+    // On a par 3 the count must wrap to 1 again, at step 259, for the second push:
+    // 256 sixteenths over steps 3-258 and 142 x 2 over steps 259-400 give 16 + 17
+    // rows. 200 cells across take 400 steps.
+    {.name = "CrossWindOnAPar3PushesAgainOnlyAfterItsCountWraps",
+     .start = {100, 10},
+     .direction = kRight,
+     .shotYards = 200,
+     .yardsPerCell = 1,
+     .riseYards = 0,
+     .wind = 3,
+     .end = {133, 210},
+     .rowSign = '+',
+     .targetSquare = 40000,
+     .travelSquare = 40000,
+     .steps = 400},
+    // On a par 4 the pushes come at counts 1 and 129 (steps 3, 131, 259, 387):
+    // 128 x 1 + 128 x 2 + 128 x 3 + 14 x 4 = 824 sixteenths, 51 rows.
+    {.name = "CrossWindOnAPar4PushesAtCounts1And129",
+     .start = {100, 10},
+     .direction = kRight,
+     .shotYards = 400,
+     .yardsPerCell = 2,
+     .riseYards = 0,
+     .wind = 3,
+     .end = {151, 210},
+     .rowSign = '+',
+     .targetSquare = 40000,
+     .travelSquare = 40000,
+     .steps = 400},
+    // On a par 5 at counts 1, 86 and 171, and 1 again after the wrap (steps 3,
+    // 88, 173, 259, 344): 85 + 85 x 2 + 86 x 3 + 85 x 4 + 57 x 5 = 1138, 71 rows.
+    {.name = "CrossWindOnAPar5PushesAtCounts1And86And171",
+     .start = {100, 10},
+     .direction = kRight,
+     .shotYards = 600,
+     .yardsPerCell = 3,
+     .riseYards = 0,
+     .wind = 3,
+     .end = {171, 210},
+     .rowSign = '+',
+     .targetSquare = 40000,
+     .travelSquare = 40000,
+     .steps = 400},
+    // Along the line the push at step 3 makes the speed 9 (or 7) sixteenths:
+    // 16 + 198 x 9 = 1798 is 112 cells for the 100 counted; 16 + 198 x 7 = 1402
+    // is 87.
+    {.name = "TailWindAcross",
+     .start = {100, 10},
+     .direction = kRight,
+     .shotYards = 100,
+     .yardsPerCell = 1,
+     .riseYards = 0,
+     .wind = 2,
+     .end = {100, 122},
+     .targetSquare = 10000,
+     .travelSquare = 10000,
+     .steps = 200},
+    {.name = "HeadWindAcross",
+     .start = {100, 10},
+     .direction = kRight,
+     .shotYards = 100,
+     .yardsPerCell = 1,
+     .riseYards = 0,
+     .wind = 1,
+     .end = {100, 97},
+     .targetSquare = 10000,
+     .travelSquare = 10000,
+     .steps = 200},
+    {.name = "TailWindUp",
+     .start = {180, 100},
+     .direction = kUp,
+     .shotYards = 100,
+     .yardsPerCell = 1,
+     .riseYards = 0,
+     .wind = 4,
+     .end = {68, 100},
+     .targetSquare = 10000,
+     .travelSquare = 10000,
+     .steps = 200},
+    {.name = "HeadWindUp",
+     .start = {180, 100},
+     .direction = kUp,
+     .shotYards = 100,
+     .yardsPerCell = 1,
+     .riseYards = 0,
+     .wind = 3,
+     .end = {93, 100},
+     .targetSquare = 10000,
+     .travelSquare = 10000,
+     .steps = 200},
+    // A ball going straight up, its column sign "-", drifts right from step 3:
+    // 198 sixteenths, 12 columns, with the sign set to the wind's.
+    {.name = "CrossWindFromStandstillSetsTheSign",
+     .start = {180, 100},
+     .direction = {'-', 0, '-', 8},
+     .shotYards = 100,
+     .yardsPerCell = 1,
+     .riseYards = 0,
+     .wind = 2,
+     .end = {80, 112},
+     .targetSquare = 10000,
+     .travelSquare = 10000,
+     .steps = 200},
+    // Rising over 20 cells, the wind waits until 21 x 21 has been recorded (step
+    // 42) and pushes at step 43: 42 x 8 + 158 x 9 = 1758 sixteenths, 109 cells.
+    {.name = "WindWaitsForTheBallToRise",
+     .start = {100, 10},
+     .direction = kRight,
+     .shotYards = 100,
+     .yardsPerCell = 1,
+     .riseYards = 20,
+     .wind = 2,
+     .end = {100, 119},
+     .targetSquare = 10000,
+     .travelSquare = 10000,
+     .steps = 200},
 };
 
 using Screen = std::array<std::uint8_t, platform::kVideoWindowBytes>;
@@ -302,7 +422,7 @@ void SetUpHole(Rig& rig, const FlightCase& c) {
   core::GameState& state = rig.state();
   PaintMap(state, c.patches);
   state.CupPosition = At(c.cup);
-  state.WindIndex = 0;
+  state.WindIndex = c.wind;
   if (c.flagPlanted) course::PlantFlag(rig.ctx());
   state.BallPosition = At(c.start);
   state.Direction = c.direction;
