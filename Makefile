@@ -55,7 +55,8 @@ test-asan: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
-	bench/idle-cpu $(BUILD)/golf320
+	bench/idle-cpu $(BUILD)/golf320 title
+	bench/idle-cpu $(BUILD)/golf320 hole
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

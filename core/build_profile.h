@@ -11,8 +11,11 @@ namespace core {
 
 // Busy-wait counts that differ between the builds.
 struct BuildTiming {
-  std::uint32_t faceStepUnit;        // club-face rotation, per unit of its step wait
-  std::uint32_t powerStepExtra;      // added to each power-bar step
+  std::uint32_t faceStepUnit;  // club-face rotation, per unit of its step wait
+  // Turns added to the pause of each power-bar step (PowerDelay), on top of
+  // (club + 2 x (skill - 1)) x 256 + 1. The 640 x 400 build's bar adds 384, which
+  // makes its pause (club + 2 x (skill - 1) + 1) x 256 + 129.
+  std::uint32_t powerStepExtra;
   std::uint32_t flightStep;          // ball flight, per step
   std::uint32_t puttWaitRepeats;     // putting's slowing wait, run this many times
   std::uint32_t toneRepeats;         // a single tone's wait, run this many times

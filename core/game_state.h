@@ -106,6 +106,8 @@ struct GameState {
   ClubReach CurrentReach{};
   std::uint8_t FaceIndex = 0;
   ShotDirection Direction{};
+  std::uint8_t BlinkState = 0;   // 0xFF while the power bar shows the ball, 0 while hidden
+  std::uint16_t PowerDelay = 0;  // turns of the pause of one power-bar step
 
   // Flight and water.
   FlightState Flight{};

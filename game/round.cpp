@@ -4,6 +4,7 @@
 #include "course/hole_loader.h"
 #include "course/pin.h"
 #include "display/display.h"
+#include "game/play_hole.h"
 #include "input/key_input.h"
 
 #include "core/forbidden_host_calls.h"
@@ -12,10 +13,9 @@ namespace game {
 
 namespace {
 
-// Interim end of a turn, until the stroke loop and the scorecard take over: wait
-// for a key as the scorecard does, counting TickCounter on every pass (the next
-// hole's pin and wind are drawn from it), then pass the turn on. The stroke loop
-// replaces this.
+// Interim end of a turn, until the scorecard takes over: wait for a key as the
+// scorecard does, counting TickCounter on every pass (the next hole's pin and wind
+// are drawn from it), then pass the turn on.
 void WaitAndPassTurn(core::Context& ctx) {
   for (;;) {
     ++ctx.state.TickCounter;
@@ -50,6 +50,7 @@ void PlayRound(core::Context& ctx) {
     course::PlantFlag(ctx);
     display::RenderHole(ctx);
     state.CurrentClub = 0;
+    PlayHole(ctx);
     WaitAndPassTurn(ctx);
   }
 }

@@ -25,6 +25,10 @@ class Host {
   // and presents the screen when it changed. The headless back end returns at once.
   // May throw HostQuit.
   virtual void Pace(Turns now, const VideoBios& screen) = 0;
+  // The same for a keyboard check, the one service that shows and sounds nothing:
+  // while the game does nothing but check the keyboard, the window back end lets
+  // virtual time run further ahead and sleeps in longer slices until a key comes.
+  virtual void PaceKeyboardCheck(Turns now, const VideoBios& screen) { Pace(now, screen); }
 
   // The game is about to wait for a key in a way that needs the host to deliver
   // one (DOS buffered line input). Blocks until the host has taken new events;

@@ -54,7 +54,8 @@ bool Pc::SequentialWrite(Fcb& fcb) {
 }
 
 std::optional<std::uint8_t> Pc::DirectConsoleInput() {
-  Charge(costs_.keyboardCheck);
+  clock_.Advance(costs_.keyboardCheck);
+  host_.PaceKeyboardCheck(clock_.Now(), bios_);
   if (pendingScan_) {
     const std::uint8_t scanCode = *pendingScan_;
     pendingScan_.reset();

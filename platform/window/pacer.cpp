@@ -4,12 +4,20 @@
 
 namespace platform {
 
+namespace {
+
+std::uint64_t SecondsToTicks(double seconds, std::uint64_t ticksPerSecond) {
+  return static_cast<std::uint64_t>(seconds * static_cast<double>(ticksPerSecond));
+}
+
+}  // namespace
+
 Pacer::Pacer(double turnSeconds, double speed, std::uint64_t ticksPerSecond)
     : ticksPerSecond_(ticksPerSecond),
       ticksPerTurn_(turnSeconds / speed * static_cast<double>(ticksPerSecond)),
-      aheadTicks_(static_cast<std::uint64_t>(kAheadSeconds * static_cast<double>(ticksPerSecond))),
-      behindTicks_(
-          static_cast<std::uint64_t>(kBehindSeconds * static_cast<double>(ticksPerSecond))) {}
+      aheadTicks_(SecondsToTicks(kAheadSeconds, ticksPerSecond)),
+      keyWaitAheadTicks_(SecondsToTicks(kKeyWaitAheadSeconds, ticksPerSecond)),
+      behindTicks_(SecondsToTicks(kBehindSeconds, ticksPerSecond)) {}
 
 void Pacer::Anchor(Turns now, std::uint64_t wallTicks) {
   anchored_ = true;
@@ -39,12 +47,25 @@ Pacer::Verdict Pacer::Check(Turns now, std::uint64_t wallTicks) {
     return Verdict::Reanchored;
   }
   const std::uint64_t target = TargetTicks(now);
-  if (target > wallTicks + aheadTicks_) return Verdict::Ahead;
+  if (target > wallTicks + (keyChecksOnly_ ? keyWaitAheadTicks_ : aheadTicks_)) {
+    return Verdict::Ahead;
+  }
   if (wallTicks > target + behindTicks_) {
     Anchor(now, wallTicks);
     return Verdict::Reanchored;
   }
   return Verdict::OnTime;
+}
+
+void Pacer::BeginStretch(std::uint64_t wallTicks, bool keyboardCheck) {
+  keyChecksOnly_ = keyboardCheck;
+  lastOnTimeTurn_ = LastTurnOnTime(wallTicks);
+  lastKeyWaitTurn_ = TurnsAt(wallTicks + keyWaitAheadTicks_);
+}
+
+void Pacer::DropLead(Turns now, std::uint64_t wallTicks) {
+  if (!anchored_ || !keyChecksOnly_ || TargetTicks(now) <= wallTicks) return;
+  Anchor(now, wallTicks);
 }
 
 }  // namespace platform

@@ -10,11 +10,21 @@ namespace platform {
 // Wall time is counted in ticks of the host's performance counter. Virtual time is
 // tied to it by an anchor: turn `anchorTurns` happens at tick `anchorTicks`, and
 // every later turn one turn's duration (divided by the speed) after the one before.
+//
+// The host looks at the clock (a slow pace) only now and then; in between, the
+// game runs on while its services stay within the bound set at the last look. A
+// stretch begins at each look. While a stretch holds nothing but keyboard checks
+// (a key wait polling without a pause), nothing is to be seen or heard until a key
+// comes, so virtual time may run further ahead and the host sleeps in longer
+// slices; a key ends such a sleep at once (DropLead).
 class Pacer {
  public:
   // Running ahead of wall time by less than this is left alone; more and the game
   // waits. A little slack keeps the waits few without being noticeable.
   static constexpr double kAheadSeconds = 0.001;
+  // The slack of a stretch of keyboard checks only: about one frame of the
+  // display, so such a wait wakes some 60 times a second instead of 1,000.
+  static constexpr double kKeyWaitAheadSeconds = 0.016;
   // Falling behind by more than this (the game waited in line input, the host
   // stalled) moves the anchor instead of rushing to catch up.
   static constexpr double kBehindSeconds = 0.050;
@@ -26,16 +36,34 @@ class Pacer {
     Ahead,       // wait until TargetTicks(now)
     Reanchored,  // was far behind (or the first call): now on time from here
   };
-  // Judges virtual time `now` against wall time `wallTicks`; re-anchors when far
-  // behind or when nothing was anchored yet.
+  // Judges virtual time `now` against wall time `wallTicks`, with the slack of the
+  // current stretch; re-anchors when far behind or when nothing was anchored yet.
   Verdict Check(Turns now, std::uint64_t wallTicks);
+
+  // A stretch begins at wall time `wallTicks` with a keyboard check or with any
+  // other service; it sets the bounds of the fast path.
+  void BeginStretch(std::uint64_t wallTicks, bool keyboardCheck);
+  // Whether a service at `now` may go on without a slow pace: a keyboard check up
+  // to the key wait's bound while the stretch holds keyboard checks only, anything
+  // else up to the ordinary bound. Any other service ends the key wait's lead.
+  bool WithinBound(Turns now, bool keyboardCheck) {
+    if (!keyboardCheck) keyChecksOnly_ = false;
+    return now <= (keyChecksOnly_ ? lastKeyWaitTurn_ : lastOnTimeTurn_);
+  }
+  // True while the stretch holds nothing but keyboard checks.
+  bool KeyChecksOnly() const { return keyChecksOnly_; }
+  // A key came while the stretch held keyboard checks only: `now` is due at
+  // `wallTicks` from here, so the game answers the key at once instead of after
+  // the lead it had run ahead. Nothing changes when `now` is not ahead.
+  void DropLead(Turns now, std::uint64_t wallTicks);
 
   // The wall time at which virtual time `now` is due.
   std::uint64_t TargetTicks(Turns now) const;
   // The virtual time due at wall time `wallTicks` (the anchor's turn before it).
   Turns TurnsAt(std::uint64_t wallTicks) const;
-  // The last turn that is not yet ahead at wall time `wallTicks`: up to there the
-  // game may run without looking at the clock's target again.
+  // The last turn that is not yet ahead at wall time `wallTicks`, with the
+  // ordinary slack: up to there the game may run without looking at the clock's
+  // target again.
   Turns LastTurnOnTime(std::uint64_t wallTicks) const;
 
   bool Anchored() const { return anchored_; }
@@ -48,10 +76,15 @@ class Pacer {
   std::uint64_t ticksPerSecond_;
   double ticksPerTurn_;
   std::uint64_t aheadTicks_;
+  std::uint64_t keyWaitAheadTicks_;
   std::uint64_t behindTicks_;
   bool anchored_ = false;
   Turns anchorTurns_ = 0;
   std::uint64_t anchorTicks_ = 0;
+
+  bool keyChecksOnly_ = false;
+  Turns lastOnTimeTurn_ = 0;
+  Turns lastKeyWaitTurn_ = 0;
 };
 
 }  // namespace platform

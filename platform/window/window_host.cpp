@@ -21,11 +21,13 @@ constexpr int kLineInputWaitMs = 15;
 // When the display does not say its refresh rate.
 constexpr int kDefaultRefreshHz = 60;
 
-// The text cursor's blink phase as the adapter shows it (8 frames lit, 8 dark);
-// graphics modes have no cursor.
+// The text cursor blinks as the adapter shows it: 8 frames lit, 8 dark.
+constexpr Turns kBlinkPhaseTurns = 8 * kFrameTurns;
+
+// The text cursor's blink phase; graphics modes have no cursor.
 int BlinkPhase(const VideoBios& screen, Turns turns) {
   if (!screen.IsTextMode()) return -1;
-  return static_cast<int>((turns / kFrameTurns / 8) % 2);
+  return static_cast<int>((turns / kBlinkPhaseTurns) % 2);
 }
 
 }  // namespace
@@ -89,18 +91,27 @@ std::uint64_t WindowHost::MillisecondsToTicks(double ms) const {
 
 void WindowHost::OnSpeakerChange(const SpeakerChange& change) { audio_->Add(change); }
 
-// Called on every machine service: the common case is one clock read and a compare.
-void WindowHost::Pace(Turns now, const VideoBios& screen) {
+void WindowHost::Pace(Turns now, const VideoBios& screen) { PaceService(now, screen, false); }
+
+void WindowHost::PaceKeyboardCheck(Turns now, const VideoBios& screen) {
+  PaceService(now, screen, true);
+}
+
+// Called on every machine service: the common case is one clock read and two compares.
+void WindowHost::PaceService(Turns now, const VideoBios& screen, bool keyboardCheck) {
   if (closeRequested_) {
     // Nothing more to show or wait for: on to the next keyboard check.
     QuitIfCloseOverdue();
     return;
   }
-  if (SDL_GetPerformanceCounter() < nextSlowTicks_ && now <= lastOnTimeTurn_) return;
-  SlowPace(now, screen);
+  if (pacer_.WithinBound(now, keyboardCheck) && SDL_GetPerformanceCounter() < nextSlowTicks_) {
+    return;
+  }
+  SlowPace(now, screen, keyboardCheck);
 }
 
-void WindowHost::SlowPace(Turns now, const VideoBios& screen) {
+void WindowHost::SlowPace(Turns now, const VideoBios& screen, bool keyboardCheck) {
+  keyArrived_ = false;
   const Pacer::Verdict verdict = pacer_.Check(now, SDL_GetPerformanceCounter());
   audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
   if (verdict == Pacer::Verdict::Ahead) WaitUntil(pacer_.TargetTicks(now), now, screen);
@@ -111,32 +122,46 @@ void WindowHost::SlowPace(Turns now, const VideoBios& screen) {
     nextEventsTicks_ = wall + eventIntervalTicks_;
   }
   if (closeRequested_) return;
+  if (keyArrived_) {
+    // A key wait that ran ahead goes on from here in step with wall time: the game
+    // takes the key at its next keyboard check and answers it at once.
+    pacer_.DropLead(now, SDL_GetPerformanceCounter());
+    audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
+  }
   PresentIfDue(now, screen);
 
   wall = SDL_GetPerformanceCounter();
-  lastOnTimeTurn_ = pacer_.LastTurnOnTime(wall);
+  pacer_.BeginStretch(wall, keyboardCheck);
   nextSlowTicks_ = nextEventsTicks_;
   if (framePending_) nextSlowTicks_ = std::min(nextSlowTicks_, nextPresentTicks_);
 }
 
-// Sleeps until wall time reaches `targetTicks`, waking for the window's events and
-// for a frame that is due; never spins.
+// Sleeps until wall time reaches `targetTicks`, waking for the window's events, for
+// a frame that is due and for the text cursor's blink; never spins. In a key wait
+// (keyboard checks only) a key ends the sleep.
 void WindowHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios& screen) {
   const std::uint64_t tickHz = pacer_.TicksPerSecond();
+  const bool keyEndsWait = pacer_.KeyChecksOnly();
   for (;;) {
     PresentIfDue(now, screen);
-    if (closeRequested_) return;
+    if (closeRequested_ || (keyEndsWait && keyArrived_)) return;
     const std::uint64_t wall = SDL_GetPerformanceCounter();
     if (wall >= targetTicks) return;
+    // Less than a millisecond to go is within the pacing's slack.
+    const auto targetMs = static_cast<int>((targetTicks - wall) * 1000 / tickHz);
+    if (targetMs < 1) return;
     std::uint64_t wake = targetTicks;
     if (framePending_) wake = std::min(wake, std::max(nextPresentTicks_, wall));
-    const auto ms = static_cast<int>((wake - wall) * 1000 / tickHz);
-    if (ms < 1) {
-      // Less than a millisecond to go: within the pacing's slack, unless it is a
-      // frame that is due now.
-      if (wake == targetTicks) return;
-      continue;
+    if (screen.IsTextMode()) {
+      const Turns nextBlink = (pacer_.TurnsAt(wall) / kBlinkPhaseTurns + 1) * kBlinkPhaseTurns;
+      wake = std::min(wake, pacer_.TargetTicks(nextBlink));
     }
+    // A frame or a blink is woken for a little late rather than early: a fraction
+    // of a millisecond is not seen, and a sleep rounded down to nothing would spin.
+    const int ms =
+        wake == targetTicks
+            ? targetMs
+            : std::max(1, static_cast<int>(((wake - wall) * 1000 + tickHz - 1) / tickHz));
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, ms) != 0) {
       HandleEvent(event);
@@ -206,12 +231,14 @@ void WindowHost::HandleEvent(const SDL_Event& event) {
         RequestClose();
       } else if (press.action == HostKeyAction::GameKey) {
         keys_.Push(press.key);
+        keyArrived_ = true;
       }
       break;
     }
     case SDL_TEXTINPUT:
       for (const Key& key : MapTextInput(event.text.text, static_cast<Uint16>(SDL_GetModState()))) {
         keys_.Push(key);
+        keyArrived_ = true;
       }
       break;
     default:
@@ -227,8 +254,9 @@ void WindowHost::ToggleFullscreen() {
 
 void WindowHost::PresentIfDue(Turns now, const VideoBios& screen) {
   const std::uint64_t wall = SDL_GetPerformanceCounter();
-  // The cursor blinks in wall time even while virtual time stands (line input).
-  const Turns displayTurns = pacer_.Anchored() ? std::max(now, pacer_.TurnsAt(wall)) : now;
+  // The cursor blinks in wall time, also while virtual time stands (line input) or
+  // runs ahead (a busy-wait about to be slept, a key wait).
+  const Turns displayTurns = pacer_.Anchored() ? pacer_.TurnsAt(wall) : now;
   const int blink = BlinkPhase(screen, displayTurns);
   if (!redraw_ && screen.Generation() == shownGeneration_ && blink == shownBlink_) {
     framePending_ = false;

@@ -56,12 +56,14 @@ class WindowHost final : public Host, public SpeakerListener {
   static constexpr double kCloseGraceMs = 250.0;
 
   void Pace(Turns now, const VideoBios& screen) override;
+  void PaceKeyboardCheck(Turns now, const VideoBios& screen) override;
   void WaitForHostInput(Turns now, const VideoBios& screen) override;
   bool CloseRequested() const override { return closeRequested_; }
   void OnSpeakerChange(const SpeakerChange& change) override;
 
  private:
-  void SlowPace(Turns now, const VideoBios& screen);
+  void PaceService(Turns now, const VideoBios& screen, bool keyboardCheck);
+  void SlowPace(Turns now, const VideoBios& screen, bool keyboardCheck);
   void WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios& screen);
   void HandleEvent(const SDL_Event& event);
   void PollEvents();
@@ -82,9 +84,10 @@ class WindowHost final : public Host, public SpeakerListener {
   int surfaceWidth_ = 0, surfaceHeight_ = 0;
   Frame frame_;
 
-  // The fast path of Pace: nothing to do before this wall tick or past this turn.
+  // The fast path of Pace: nothing to do before this wall tick (nor past the
+  // pacer's bound).
   std::uint64_t nextSlowTicks_ = 0;
-  Turns lastOnTimeTurn_ = 0;
+  bool keyArrived_ = false;  // a key was typed during this slow pace
 
   std::uint64_t eventIntervalTicks_;
   std::uint64_t nextEventsTicks_ = 0;

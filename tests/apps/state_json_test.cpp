@@ -23,6 +23,12 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   state->CourseFileMissing = 0xFF;
   state->BallPosition = 63999;
   state->StrokeDigits = {'1', '2'};
+  state->YardsPerCell = 2;
+  state->CurrentReach = {10, 250, 70};
+  state->FaceIndex = 20;
+  state->Direction = {'+', 4, '+', 4};
+  state->BlinkState = 0xFF;
+  state->PowerDelay = 4865;
   state->ScoreTable[0] = 4;
   state->ScoreTable[323] = 9;
   platform::VideoMemory memory;
@@ -42,6 +48,13 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
       "\"CourseFileMissing\": 255,",
       "\"BallPosition\": 63999,",
       "\"StrokeDigits\": \"12\",",
+      "\"YardsPerCell\": 2,",
+      "\"CurrentReach\": {\"MinYards\": 10, \"MaxYards\": 250, \"RiseYards\": 70},",
+      "\"FaceIndex\": 20,",
+      "\"ShotDirection\": {\"ColSign\": \"+\", \"ColStep\": 4, \"RowSign\": \"+\", \"RowStep\": "
+      "4},",
+      "\"BlinkState\": 255,",
+      "\"PowerDelay\": 4865,",
       "\"ScoreTable\": [4,0,",
       ",0,9],",
       "\"VideoMode\": 4,",

@@ -18,7 +18,7 @@ std::array<core::MapOffset, 4> FixtureCups(int number) {
   return cups;
 }
 
-core::MapBuffer FixtureHole(int number) {
+core::MapBuffer FixtureHole(int number, Tee tee) {
   core::MapBuffer map{};
   map.fill(0x66);
   const auto put = [&map](std::size_t at, const std::string& text) {
@@ -33,16 +33,18 @@ core::MapBuffer FixtureHole(int number) {
   put(core::trailer::kPar, "4");
   put(core::trailer::kYards, "350");
   put(core::trailer::kHandicap, " 5");
-  const auto cups = FixtureCups(number);
+  auto cups = FixtureCups(number);
+  if (tee == Tee::OnTheCup) cups.fill(cups[0]);
   for (std::size_t k = 0; k < cups.size(); ++k)
     putWord(core::trailer::kCupCandidates + 2 * k, cups[k]);
-  putWord(core::trailer::kTee, kFixtureTee);
+  putWord(core::trailer::kTee, tee == Tee::OnTheCup ? cups[0] : kFixtureTee);
   return map;
 }
 
-void WriteFixtureCourse(const std::filesystem::path& dir, std::initializer_list<int> numbers) {
+void WriteFixtureCourse(const std::filesystem::path& dir, std::initializer_list<int> numbers,
+                        Tee tee) {
   for (int number : numbers) {
-    const core::MapBuffer map = FixtureHole(number);
+    const core::MapBuffer map = FixtureHole(number, tee);
     const std::string name =
         "HOLE" +
         std::string{static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)} +

@@ -20,9 +20,12 @@ using testing_support::Rig;
 // Music off, skill 2, no practice, then the number of players.
 std::string Answers(int players) { return "0 n\n0 2\n0 n\n0 " + std::to_string(players) + "\n"; }
 
+// One turn on a fixture hole whose tee is its cup: a club chosen on the panel, the
+// face and the power line stopped (each after the keyboard check that empties the
+// buffer before it), the ball holed where it lies, then the key that ends the turn.
 std::string TurnKeys(int turns) {
   std::string keys;
-  for (int i = 0; i < turns; ++i) keys += "0 space\n";
+  for (int i = 0; i < turns; ++i) keys += "1 space\n1 space\n1 space\n0 space\n";
   return keys;
 }
 
@@ -37,24 +40,25 @@ struct TurnSeen {
   std::uint8_t wind;
 };
 
-// The turn that waits for its key after `turnsPlayed` turns of a three-player
-// round on holes 1 and 2.
+// The turn whose shot panel waits for its first key after `turnsPlayed` turns of
+// a three-player round on holes 1 and 2.
 TurnSeen WaitingTurn(int turnsPlayed) {
   Rig rig(Answers(3) + TurnKeys(turnsPlayed));
   rig.build() = core::Golf320Profile();
-  game_test::WriteFixtureCourse(rig, {0, 1, 2});
+  game_test::WriteFixtureCourse(rig, {0, 1, 2}, game_test::Tee::OnTheCup);
   EXPECT_THROW(game::RunGame(rig.ctx()), KeysUsedUp);
 
   const core::GameState& s = rig.state();
   // The turn is set up from the freshly loaded hole and drawn on the game palette.
   EXPECT_EQ(TrailerHole(s), "0" + std::to_string(s.HoleNumber));
-  EXPECT_EQ(s.BallPosition, game_test::kFixtureTee);
+  EXPECT_EQ(s.BallPosition, game_test::FixtureCups(s.HoleNumber)[0]) << "on the tee";
   EXPECT_EQ(s.Par, 4);
   EXPECT_EQ(s.StrokeNumber, 1);
   EXPECT_EQ(s.StrokeDigits, (std::array<std::uint8_t, 2>{' ', '1'}));
   EXPECT_EQ(s.CurrentClub, 0);
   EXPECT_EQ(s.FaceIndex, 0);
-  EXPECT_EQ(s.Map[s.CupPosition], 0x70) << "the flag is planted at the cup";
+  // The flag is planted at the cup, and the ball's marker lies on it.
+  EXPECT_EQ(s.Map[s.CupPosition], 0x70 | 0x80);
   EXPECT_EQ(rig.pc().Screen().GetMode(), 4);
   EXPECT_EQ(rig.pc().Screen().Palette(), 0);
   EXPECT_EQ(s.PaletteMemory, 0);
@@ -87,7 +91,7 @@ TEST(PlayRound, MissingHoleEndsTheRoundAfterTheLastTurnBeforeIt) {
   // Two players on holes 1-4; HOLE05.DAT is missing, HOLE06.DAT is there.
   Rig rig(Answers(2) + TurnKeys(8));
   rig.build() = core::Golf320Profile();
-  game_test::WriteFixtureCourse(rig, {0, 1, 2, 3, 4, 6});
+  game_test::WriteFixtureCourse(rig, {0, 1, 2, 3, 4, 6}, game_test::Tee::OnTheCup);
   game::RunGame(rig.ctx());
   EXPECT_TRUE(rig.KeysExhausted());
   EXPECT_EQ(rig.state().HoleNumber, 5);
@@ -101,7 +105,7 @@ TEST(PlayRound, MissingHoleEndsTheRoundAfterTheLastTurnBeforeIt) {
 TEST(PlayRound, EndsAfterTheLastTurnOfHole18) {
   Rig rig(TurnKeys(1));
   rig.build() = core::Golf320Profile();
-  game_test::WriteFixtureCourse(rig, {18, 19});
+  game_test::WriteFixtureCourse(rig, {18, 19}, game_test::Tee::OnTheCup);
   core::GameState& s = rig.state();
   s.PlayerCount = 1;
   s.CurrentPlayer = 1;

@@ -67,9 +67,10 @@ TEST(RunGame, MissingTitlePictureLeavesTheInitialMapUnderTheQuestions) {
 }
 
 TEST(RunGame, MissingTitlePictureStillPlaysTheRound) {
-  Rig rig("0 n\n0 2\n0 n\n0 1\n0 space\n");
+  // The answers, then one stroke holed from a tee on the cup and the turn's key.
+  Rig rig("0 n\n0 2\n0 n\n0 1\n1 space\n1 space\n1 space\n0 space\n");
   rig.build() = core::Golf320Profile();
-  game_test::WriteFixtureCourse(rig, {1});
+  game_test::WriteFixtureCourse(rig, {1}, game_test::Tee::OnTheCup);
   game::RunGame(rig.ctx());
   EXPECT_TRUE(rig.KeysExhausted());
   EXPECT_EQ(rig.state().HoleNumber, 2) << "hole 1 was played, hole 2 is missing";

@@ -1,7 +1,8 @@
 // Screens of the game drawn headless and compared pixel for pixel with the
 // screenshots in this folder, one case a screen: a hole of a small hand-made
 // course with its flag, information box and ball; the title screen with its lines
-// and the blinking marker at the first question; the help page in colour text.
+// and the blinking marker at the first question; the help page in colour text;
+// the scorecard after holes 1, 9, 10 and 18, waiting for its key.
 // GOLF_UPDATE_GOLDEN=1 rewrites the screenshots instead (look at the new pictures
 // before committing them).
 #include <gtest/gtest.h>
@@ -11,15 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "core/build_profile.h"
 #include "course/hole_loader.h"
 #include "course/pin.h"
 #include "course/run_length.h"
 #include "display/display.h"
-#include "core/build_profile.h"
 #include "game/title_screen.h"
 #include "platform/png_writer.h"
 #include "platform/scan_out.h"
+#include "scoring/scorecard.h"
 #include "screens/help_screen.h"
+#include "tests/scoring/card_fixture.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -134,10 +137,25 @@ void DrawHelpPage(Rig& rig) {
   EXPECT_THROW(screens::ShowHelpScreen(rig.ctx()), testing_support::KeysUsedUp);
 }
 
+// The card of `Player` (of `Players`) after hole `Hole` of the fixture round, shown
+// where the hole's picture was.
+template <int Hole, int Player, int Players>
+void DrawScorecard(Rig& rig) {
+  DrawFixtureHole(rig);
+  scoring_test::SetUpTurnEnd(
+      rig.state(), Player, Players,
+      std::span<const scoring_test::HoleScore>(scoring_test::kFixtureRound).first(Hole));
+  EXPECT_THROW(scoring::ShowScorecard(rig.ctx()), testing_support::KeysUsedUp);
+}
+
 const GoldenCase kCases[] = {
     {"FixtureHoleWithFlagBoxAndBall", "hole01.png", DrawFixtureHole},
     {"TitleScreenAtTheFirstQuestion", "title.png", DrawTitleScreen},
     {"HelpPage", "help.png", DrawHelpPage},
+    {"ScorecardAfterHole1", "card01.png", DrawScorecard<1, 1, 1>},
+    {"ScorecardAfterHole9", "card09.png", DrawScorecard<9, 2, 2>},
+    {"ScorecardAfterHole10", "card10.png", DrawScorecard<10, 1, 2>},
+    {"ScorecardAfterHole18", "card18.png", DrawScorecard<18, 3, 3>},
 };
 
 class GoldenScreenshot : public ::testing::TestWithParam<GoldenCase> {};

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using platform::Pacer;
+using platform::Turns;
 using Verdict = Pacer::Verdict;
 
 // A microsecond clock keeps the figures readable.
@@ -67,6 +72,99 @@ TEST(Pacer, LastTurnOnTimeIsTheFastPathsBound) {
   const platform::Turns bound = pacer.LastTurnOnTime(50'000);
   EXPECT_EQ(pacer.Check(bound, 50'000), Verdict::OnTime);
   EXPECT_EQ(pacer.Check(bound + 2, 50'000), Verdict::Ahead);
+}
+
+// --- Stretches of keyboard checks --------------------------------------------------
+//
+// Anchored at turn 0 = tick 0, a stretch begun at tick 0: the ordinary slack (1 ms)
+// reaches turn 280, the key wait's (16 ms) turn 4,491.
+
+struct Service {
+  Turns turn;
+  bool keyboardCheck;
+  bool within;  // expected: the game goes on without a slow pace
+};
+
+struct StretchCase {
+  std::string_view name;
+  bool beginsWithKeyCheck;
+  std::vector<Service> services;
+  friend void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PacerStretch : public ::testing::TestWithParam<StretchCase> {};
+
+TEST_P(PacerStretch, BoundsOfTheFastPath) {
+  Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond);
+  pacer.Check(0, 0);
+  pacer.BeginStretch(0, GetParam().beginsWithKeyCheck);
+  for (const Service& service : GetParam().services) {
+    EXPECT_EQ(pacer.WithinBound(service.turn, service.keyboardCheck), service.within)
+        << "turn " << service.turn << (service.keyboardCheck ? " keyboard check" : " other");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stretches, PacerStretch,
+    ::testing::Values(
+        StretchCase{
+            "KeyChecksRunAheadToTheKeyWaitsSlack",
+            true,
+            {{24, true, true}, {2000, true, true}, {4491, true, true}, {4492, true, false}}},
+        StretchCase{"OtherServiceKeepsTheOrdinarySlack", true, {{281, false, false}}},
+        StretchCase{"OtherServiceWithinTheOrdinarySlack", true, {{280, false, true}}},
+        StretchCase{"KeyChecksAfterAnotherServiceKeepTheOrdinarySlack",
+                    true,
+                    {{100, true, true}, {124, false, true}, {280, true, true}, {304, true, false}}},
+        StretchCase{"StretchBegunByAnotherServiceKeepsTheOrdinarySlack",
+                    false,
+                    {{280, true, true}, {304, true, false}}}),
+    [](const ::testing::TestParamInfo<StretchCase>& test) { return std::string(test.param.name); });
+
+TEST(Pacer, KeyWaitIsAheadOnlyPastItsSlack) {
+  // Turn 28,074 is due at 100,000 us.
+  struct Case {
+    bool otherService;  // a service other than a keyboard check came in the stretch
+    std::uint64_t wall;
+    Verdict verdict;
+  };
+  const Case cases[] = {
+      {false, 90'000, Verdict::OnTime},  // 10 ms ahead: within the key wait's slack
+      {false, 83'000, Verdict::Ahead},   // 17 ms ahead: sleep
+      {true, 90'000, Verdict::Ahead},    // 10 ms ahead with anything else: sleep
+      {true, 99'500, Verdict::OnTime},
+  };
+  for (const Case& c : cases) {
+    Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond);
+    pacer.Check(0, 0);
+    pacer.BeginStretch(0, true);
+    if (c.otherService) pacer.WithinBound(24, false);
+    EXPECT_EQ(pacer.Check(28'074, c.wall), c.verdict) << c.wall << (c.otherService ? " other" : "");
+  }
+}
+
+TEST(Pacer, KeyDropsOnlyTheLeadOfAKeyWait) {
+  // Turn 28,074 is due at 100,000 us; a key comes at `wall`.
+  struct Case {
+    bool otherService;
+    std::uint64_t wall;
+    std::uint64_t dueAfter;  // when turn 28,074 is due from then on
+  };
+  const Case cases[] = {
+      {false, 90'000, 90'000},    // ahead in a key wait: on time from the key
+      {false, 100'500, 100'000},  // behind: the anchor stays
+      {true, 99'500, 100'000},    // not a key wait: the anchor stays
+  };
+  for (const Case& c : cases) {
+    Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond);
+    pacer.Check(0, 0);
+    pacer.BeginStretch(0, true);
+    if (c.otherService) pacer.WithinBound(24, false);
+    pacer.DropLead(28'074, c.wall);
+    EXPECT_EQ(pacer.TargetTicks(28'074), c.dueAfter) << c.wall << (c.otherService ? " other" : "");
+    // Later turns follow at their own pace from there.
+    EXPECT_EQ(pacer.TargetTicks(28'074 + 65536), c.dueAfter + 233'439u) << c.wall;
+  }
 }
 
 }  // namespace

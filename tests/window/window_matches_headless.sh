@@ -69,7 +69,10 @@ four_keys() { [ "$(grep -c '^[0-9]' "$work/keys.txt" 2>/dev/null)" -ge 4 ]; }
 wait_for 30 four_keys || { echo "the game did not take the four answers"; cat "$work/keys.txt"; exit 1; }
 echo "recorded:"; grep -v '^#' "$work/keys.txt"
 
-"$golf" --headless --dir "$work/replay" --input "$work/keys.txt" \
+# The replay goes on past the last answer to where the window waits: the shot
+# panel, which is drawn after the keyboard checks that empty the buffer.
+{ cat "$work/keys.txt"; echo "100 close"; } >"$work/keys-to-panel.txt"
+"$golf" --headless --dir "$work/replay" --input "$work/keys-to-panel.txt" \
   --screenshot "$work/headless.png"
 
 # The window draws the hole in its own time: compare until it matches.
