@@ -2,6 +2,8 @@
 
 #include "course/geometry.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace shot {
 namespace {
 

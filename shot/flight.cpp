@@ -8,6 +8,8 @@
 #include "sound/effects.h"
 #include "sound/tones.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace shot {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "shot/flight_cells.h"
 
+#include "core/forbidden_host_calls.h"
+
 namespace shot {
 namespace {
 
