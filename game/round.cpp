@@ -1,30 +1,14 @@
 #include "game/round.h"
 
-#include "core/turn_advance.h"
 #include "course/hole_loader.h"
 #include "course/pin.h"
 #include "display/display.h"
 #include "game/play_hole.h"
-#include "input/key_input.h"
+#include "scoring/scorecard.h"
 
 #include "core/forbidden_host_calls.h"
 
 namespace game {
-
-namespace {
-
-// Interim end of a turn, until the scorecard takes over: wait for a key as the
-// scorecard does, counting TickCounter on every pass (the next hole's pin and wind
-// are drawn from it), then pass the turn on.
-void WaitAndPassTurn(core::Context& ctx) {
-  for (;;) {
-    ++ctx.state.TickCounter;
-    if (input::PollKey(ctx)) break;
-  }
-  core::AdvanceTurn(ctx.state);
-}
-
-}  // namespace
 
 void SetUpTurn(core::GameState& state) {
   state.BallPosition = core::ReadWord(state.Map, core::trailer::kTee);
@@ -51,7 +35,8 @@ void PlayRound(core::Context& ctx) {
     display::RenderHole(ctx);
     state.CurrentClub = 0;
     PlayHole(ctx);
-    WaitAndPassTurn(ctx);
+    // The card records the turn, passes it on and waits for a key.
+    scoring::ShowScorecard(ctx);
   }
 }
 
