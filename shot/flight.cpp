@@ -22,6 +22,10 @@ constexpr std::uint16_t kLastColumn = core::kMapColumns - 1;
 constexpr std::uint16_t kLastRow = core::kMapRows - 1;
 constexpr std::uint16_t kRowCells = core::kMapColumns;
 
+constexpr std::uint16_t WholeCells(std::uint16_t sixteenths) {
+  return static_cast<std::uint16_t>(sixteenths / kSixteenths);
+}
+
 std::uint8_t Reversed(std::uint8_t sign) { return sign == '+' ? '-' : '+'; }
 
 // Adds one step's speed (its low byte, as the 8-bit fraction takes it) and says
@@ -136,8 +140,8 @@ void FlyBall(core::Context& ctx) {
       }
     }
 
-    const auto covered = static_cast<std::uint16_t>(Square(flight.ColTravel / kSixteenths) +
-                                                    Square(flight.RowTravel / kSixteenths));
+    const auto covered = static_cast<std::uint16_t>(Square(WholeCells(flight.ColTravel)) +
+                                                    Square(WholeCells(flight.RowTravel)));
     // The pole and flag around the cup are crossed without counting: the ball can
     // come to rest on the cup, never on the pin cells above and beside it.
     if (pos != state.CupPosition && state.Map[pos] == terrain::Marked(terrain::kPin)) continue;
