@@ -80,8 +80,9 @@ struct GameState {
   std::array<std::uint8_t, 2> StrokeDigits{' ', '1'};  // tens (blank below 10), units
   std::uint16_t YardsPerCell = 0;
   std::uint8_t BallLostFlag = 0;
-  std::array<std::uint8_t, kScoreTableBytes>
-      ScoreTable{};  // (player-1)*36 + (hole-1)*2: par, strokes
+  MapOffset ShotSpot = 0;  // where the stroke in play was played from
+  // (player-1)*36 + (hole-1)*2: par, strokes
+  std::array<std::uint8_t, kScoreTableBytes> ScoreTable{};
 
   std::uint16_t TickCounter = 0;   // advanced by the key waits: the game's only source of chance
   std::uint8_t EscMenuActive = 0;  // 0xFF while the escape menu is up
