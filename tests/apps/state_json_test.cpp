@@ -29,6 +29,11 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   state->Direction = {'+', 4, '+', 4};
   state->BlinkState = 0xFF;
   state->PowerDelay = 4865;
+  state->ShotSpot = 60960;
+  state->Flight.WindTicks = 255;
+  state->Flight.RowFraction = 15;
+  state->Drop.ColDir = 'l';
+  state->Drop.WaterSpot = 1234;
   state->ScoreTable[0] = 4;
   state->ScoreTable[323] = 9;
   platform::VideoMemory memory;
@@ -49,12 +54,17 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
       "\"BallPosition\": 63999,",
       "\"StrokeDigits\": \"12\",",
       "\"YardsPerCell\": 2,",
+      "\"ShotSpot\": 60960,",
       "\"CurrentReach\": {\"MinYards\": 10, \"MaxYards\": 250, \"RiseYards\": 70},",
       "\"FaceIndex\": 20,",
       "\"ShotDirection\": {\"ColSign\": \"+\", \"ColStep\": 4, \"RowSign\": \"+\", \"RowStep\": "
       "4},",
       "\"BlinkState\": 255,",
       "\"PowerDelay\": 4865,",
+      "\"FlightState\": {\"WindTicks\": 255,",
+      "\"RowFraction\": 15},",
+      "\"DropLine\": {\"ColDir\": \"l\",",
+      "\"WaterSpot\": 1234},",
       "\"ScoreTable\": [4,0,",
       ",0,9],",
       "\"VideoMode\": 4,",
