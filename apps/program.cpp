@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/chained_keys.h"
+#include "apps/course_file_notes.h"
 #include "apps/data_dirs.h"
 #include "apps/end_at_close.h"
 #include "apps/options.h"
@@ -112,10 +113,7 @@ class Session {
       recordFile.close();
       if (!recordFile) Fail("cannot write " + options_.record);
     }
-    if (state_->CourseFileShort != 0) {
-      Report(state_->ShortCourseFile.DottedName() +
-             " ends before its picture is complete; it was treated as missing");
-    }
+    for (const std::string& note : CourseFileNotes(*state_)) Report(note);
     pc_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
   }
