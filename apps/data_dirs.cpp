@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "platform/dos_files.h"
+#include "platform/keyboard.h"
+#include "platform/whole_file.h"
 
 namespace apps {
 
@@ -22,16 +25,18 @@ fs::path GameFile(const fs::path& dir, const char* dosName) {
   return path;
 }
 
-// Copies `from` to `to` through a file beside it, so a failed copy leaves no half file.
-bool CopyWhole(const fs::path& from, const fs::path& to, std::string& error) {
-  const fs::path temp = to.string() + ".new";
-  std::error_code ec;
-  fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(temp, to, ec);
-  if (ec) {
-    error = "cannot copy " + from.string() + " to " + to.string() + ": " + ec.message();
-    std::error_code ignored;
-    fs::remove(temp, ignored);
+// A top-ten table is one 256-byte record; anything near this is not one.
+constexpr std::uintmax_t kMaxTableBytes = 1024 * 1024;
+
+// Copies `from` to `to` whole, unless `to` exists by then: another run starting at
+// the same moment may have made it first, and a table already there keeps its
+// scores.
+bool CopyIfAbsent(const fs::path& from, const fs::path& to, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  std::string why;
+  if (!platform::ReadRegularFile(from, kMaxTableBytes, bytes, why) ||
+      !platform::WriteFileWhole(to, bytes, why, platform::WhenPresent::Keep)) {
+    error = "cannot copy " + from.string() + " to " + to.string() + ": " + why;
     return false;
   }
   return true;
@@ -77,7 +82,7 @@ bool PrepareDataDirectory(const fs::path& data, const fs::path& course, std::str
     if (!GameFile(data, name).empty()) continue;
     const fs::path source = GameFile(course, name);
     if (source.empty()) continue;  // the course has no table of this level
-    if (!CopyWhole(source, data / source.filename(), error)) return false;
+    if (!CopyIfAbsent(source, data / source.filename(), error)) return false;
   }
   return true;
 }
@@ -119,7 +124,11 @@ DirectoryChoice ChooseDirectories(const std::string& dirOption, const std::strin
   const std::optional<fs::path> data = UserDataDirectory(env, program);
   if (!data) {
     choice.error =
-        "cannot tell where to keep the saved game: neither XDG_DATA_HOME nor HOME is set";
+        env.xdgDataHome.empty()
+            ? "cannot tell where to keep the saved game: neither XDG_DATA_HOME nor HOME is set"
+            : "cannot tell where to keep the saved game: XDG_DATA_HOME ('" +
+                  platform::ShownText(env.xdgDataHome) +
+                  "') is not an absolute path, so it is ignored, and HOME is not set";
     choice.exitCode = 1;
     return choice;
   }

@@ -1,16 +1,21 @@
 #include "apps/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <string_view>
+
+#include "platform/keyboard.h"
 
 namespace apps {
 
 namespace {
 
 enum class Kind { Flag, Text, Scale, Speed };
+
+// An argument as a message shows it: cut short, control bytes escaped.
+std::string Shown(const std::string& arg) { return platform::ShownText(arg); }
 
 struct OptionRule {
   std::string_view name;
@@ -47,11 +52,19 @@ bool ParseScale(const std::string& text, int& scale) {
   return true;
 }
 
+// A decimal number, "2", "0.5" or "1.25": digits with at most one point among or
+// before them, nothing else (no sign, blank, exponent or hexadecimal).
 bool ParseSpeed(const std::string& text, double& speed) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value) || value < kMinSpeed ||
+  const auto digits =
+      std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto points = std::count(text.begin(), text.end(), '.');
+  if (digits == 0 || points > 1 || static_cast<std::size_t>(digits + points) != text.size()) {
+    return false;
+  }
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [at, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (ec != std::errc{} || at != end || !std::isfinite(value) || value < kMinSpeed ||
       value > kMaxSpeed) {
     return false;
   }
@@ -77,8 +90,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (candidate.name == name) rule = &candidate;
     }
     if (rule == nullptr) {
-      if (!arg.starts_with("-")) return fail("unexpected argument '" + arg + "'");
-      return fail("unknown option '" + arg + "'");
+      if (!arg.starts_with("-")) return fail("unexpected argument '" + Shown(arg) + "'");
+      return fail("unknown option '" + Shown(arg) + "'");
     }
     if (rule->kind == Kind::Flag) {
       if (value) return fail("option '" + name + "' takes no value");
@@ -100,12 +113,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       case Kind::Scale:
         if (!ParseScale(*value, options.scale)) {
           return fail("--scale wants a whole number from 1 to " + std::to_string(kMaxScale) +
-                      ", not '" + *value + "'");
+                      ", not '" + Shown(*value) + "'");
         }
         break;
       case Kind::Speed:
         if (!ParseSpeed(*value, options.speed)) {
-          return fail("--speed wants a number from 0.01 to 100, not '" + *value + "'");
+          return fail("--speed wants a decimal number from 0.01 to 100, not '" + Shown(*value) +
+                      "'");
         }
         break;
       case Kind::Flag:
@@ -139,7 +153,8 @@ std::string HelpText(const std::string& program) {
          "\n"
          "Key file: one key per line, \"N KEY\": N keyboard checks find no key, then KEY is\n"
          "ready (a character, space, enter, esc, backspace, up, down, left, right, f1-f10,\n"
-         "home, end, pgup, pgdn, ins, del, or 0xNN); '#' starts a comment.\n";
+         "home, end, pgup, pgdn, ins, del, or 0xNN); '#' starts a comment. N is at most\n"
+         "10000000; \"N wait\" lets N checks pass without a key.\n";
 }
 
 }  // namespace apps

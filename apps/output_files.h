@@ -1,4 +1,5 @@
-// Writing the files the program was asked for: whole or not at all.
+// The files the program was asked to write and read, through the platform's one
+// write-whole routine (platform/whole_file.h).
 #pragma once
 
 #include <cstdint>
@@ -7,13 +8,15 @@
 
 namespace apps {
 
-// Writes `bytes` to a file beside `path` and renames it over `path` once complete,
-// so `path` never holds half a file. False, with `error` saying why, on failure.
-bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes,
-                    std::string& error);
+// The most a key file may hold: far more than any session's keys (a line is a few
+// bytes), and little enough to read into memory at once.
+constexpr std::uintmax_t kMaxKeyFileBytes = 64 * 1024 * 1024;
+
+// Text written whole or not at all by platform::WriteFileWhole.
 bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error);
 
-// The whole contents of a file; false with `error` when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error);
+// The whole of a key file, which must be a regular file of at most
+// kMaxKeyFileBytes: a device or a FIFO would never end or never start.
+bool ReadKeyFile(const std::string& path, std::string& text, std::string& error);
 
 }  // namespace apps

@@ -1,6 +1,5 @@
 #include "apps/program.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "apps/end_at_close.h"
 #include "apps/options.h"
 #include "apps/output_files.h"
+#include "apps/recording_file.h"
 #include "apps/state_json.h"
 #include "core/context.h"
 #include "core/game_state.h"
@@ -23,6 +23,7 @@
 #include "platform/png_writer.h"
 #include "platform/scan_out.h"
 #include "platform/speaker.h"
+#include "platform/whole_file.h"
 #include "platform/window/window_host.h"
 
 namespace apps {
@@ -66,28 +67,34 @@ class Session {
         !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen()), error)) {
       Fail(error);
     }
-    if (!options_.dumpMap.empty() && !WriteWholeFile(options_.dumpMap, state_->Map, error)) {
+    if (!options_.dumpMap.empty() &&
+        !platform::WriteFileWhole(options_.dumpMap, state_->Map, error)) {
       Fail(error);
     }
   }
 
   // Plays the game on `host` with `keys`; returns the exit code.
   int Play(platform::Host& host, platform::KeySource& keys, platform::SpeakerListener* audio) {
-    std::ofstream recordFile;
+    RecordingFile recordFile;
     std::optional<platform::RecordingKeys> recording;
     platform::KeySource* source = &keys;
+    std::string error;
     if (!options_.record.empty()) {
-      recordFile.open(options_.record, std::ios::binary | std::ios::trunc);
-      if (!recordFile) {
-        Report("cannot write " + options_.record);
+      if (!recordFile.Open(options_.record, error)) {
+        Report(error);
         return kExitFailed;
       }
-      recordFile << "# keys typed into " << info_.profile.programName
-                 << "; play back with --input\n";
-      recording.emplace(keys, recordFile);
+      recordFile.Stream() << "# keys typed into " << info_.profile.programName
+                          << "; play back with --input\n"
+                          << std::flush;
+      recording.emplace(keys, recordFile.Stream());
       source = &*recording;
       recording_ = &*recording;
     }
+    // The sound is rendered into its file while the game runs; a file that cannot
+    // be made is reported at the end, with the other outputs.
+    std::string wavError;
+    const bool wavOpen = !options_.wav.empty() && wav_.Open(options_.wav, wavError);
     EndAtClose endAtClose(*source, host, [this] { EndSession(); });
 
     platform::PcConfig config;
@@ -97,7 +104,7 @@ class Session {
     platform::Pc pc(config, host, endAtClose);
     pc_ = &pc;
     if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
-    if (!options_.wav.empty()) pc.SpeakerPort().AddListener(wav_);
+    if (wavOpen) pc.SpeakerPort().AddListener(wav_);
 
     core::Context ctx{pc, *state_, info_.profile};
     game::RunGame(ctx);
@@ -107,13 +114,10 @@ class Session {
     if (recording_ != nullptr && host.CloseRequested()) recording_->RecordClose();
     recording_ = nullptr;
     WriteSnapshots();
-    std::string error;
-    if (!options_.wav.empty() && !wav_.Write(options_.wav, pc.Now(), error)) Fail(error);
-    if (recordFile.is_open()) {
-      recordFile.close();
-      if (!recordFile) Fail("cannot write " + options_.record);
-    }
-    for (const std::string& note : CourseFileNotes(*state_)) Report(note);
+    if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
+    if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
+    const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
+    for (const std::string& note : CourseFileNotes(*state_, why)) Report(note);
     pc_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
   }
@@ -162,7 +166,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   if (!options.input.empty()) {
     std::string text;
     std::string error;
-    if (!ReadWholeFile(options.input, text, error)) {
+    if (!ReadKeyFile(options.input, text, error)) {
       report(error);
       return kExitBadInput;
     }
@@ -199,7 +203,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   try {
     host = std::make_unique<platform::WindowHost>(windowOptions);
   } catch (const platform::WindowError& error) {
-    report(std::string(error.what()) + " (--headless runs without a window)");
+    report(std::string(error.what()) + "; --headless runs without a window");
     return kExitFailed;
   }
   host->SetOnClose([&session] { session.WriteSnapshots(); });

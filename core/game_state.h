@@ -26,6 +26,37 @@ struct ClubReach {
   std::uint16_t RiseYards = 0;
 };
 
+// The ball in flight, set up afresh at the start of each flight and meaningless
+// after it. Distances are counted in sixteenths of a cell from the swing's steps,
+// never from the cells crossed: the wind moves the ball without adding distance.
+struct FlightState {
+  std::uint8_t WindTicks = 0;      // steps in which the wind could act; wraps 255 to 0
+  std::uint16_t ColTravel = 0;     // sum of ColStep over the steps, sixteenths of a cell
+  std::uint16_t RowTravel = 0;     // sum of RowStep over the steps
+  std::uint16_t BallColumn = 0;    // 0-319
+  std::uint16_t BallRow = 0;       // 0-199
+  std::uint16_t TargetSquare = 0;  // squared distance in cells at which the ball stops
+  std::uint16_t TravelSquare = 0;  // squared distance covered, as last recorded
+  std::uint16_t ColSpeed = 0;      // sixteenths of a column a step; the wind changes it
+  std::uint16_t RowSpeed = 0;      // sixteenths of a row a step
+  std::uint8_t ColFraction = 0;    // sixteenths of a column not yet moved
+  std::uint8_t RowFraction = 0;    // sixteenths of a row not yet moved
+};
+
+// One water drop: the line from the cup through the spot where the ball came down
+// in the water, followed on away from the cup.
+struct DropLine {
+  std::uint8_t ColDir = 'r';    // 'r' or 'l'
+  std::uint8_t RowDir = 'd';    // 'd' or 'u'
+  std::uint8_t Major = 'v';     // 'v': a row every step; 'h': a column every step
+  std::uint16_t ColDelta = 0;   // columns between ball and cup
+  std::uint16_t RowDelta = 0;   // rows between ball and cup
+  std::uint16_t DropError = 0;  // the line's running error
+  std::uint16_t DropRow = 0;    // the point being tried
+  std::uint16_t DropColumn = 0;
+  MapOffset WaterSpot = 0;  // where the ball came down in the water
+};
+
 constexpr std::size_t kScoreTableBytes = 9 * 18 * 2;
 constexpr std::size_t kRecordBytes = 128;
 constexpr std::size_t kScreenSaveBytes320 = 16000;
@@ -50,8 +81,9 @@ struct GameState {
   std::array<std::uint8_t, 2> StrokeDigits{' ', '1'};  // tens (blank below 10), units
   std::uint16_t YardsPerCell = 0;
   std::uint8_t BallLostFlag = 0;
-  std::array<std::uint8_t, kScoreTableBytes>
-      ScoreTable{};  // (player-1)*36 + (hole-1)*2: par, strokes
+  MapOffset ShotSpot = 0;  // where the stroke in play was played from
+  // (player-1)*36 + (hole-1)*2: par, strokes
+  std::array<std::uint8_t, kScoreTableBytes> ScoreTable{};
 
   std::uint16_t TickCounter = 0;   // advanced by the key waits: the game's only source of chance
   std::uint8_t EscMenuActive = 0;  // 0xFF while the escape menu is up
@@ -102,6 +134,10 @@ struct GameState {
   ShotDirection Direction{};
   std::uint8_t BlinkState = 0;   // 0xFF while the power bar shows the ball, 0 while hidden
   std::uint16_t PowerDelay = 0;  // turns of the pause of one power-bar step
+
+  // Flight and water.
+  FlightState Flight{};
+  DropLine Drop{};
 
   // Display.
   std::uint8_t PaletteMemory = 0;   // palette to select again after a text-mode screen

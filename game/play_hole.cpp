@@ -4,12 +4,55 @@
 #include "display/display.h"
 #include "shot/choose_club.h"
 #include "shot/club_face.h"
+#include "shot/flight.h"
+#include "shot/panel_area.h"
 #include "shot/power_bar.h"
+#include "shot/water.h"
 #include "shot/yards_per_cell.h"
+#include "sound/tones.h"
+#include "sound/tunes.h"
 
 #include "core/forbidden_host_calls.h"
 
 namespace game {
+namespace {
+
+// The ground under the resting ball, its marker shown on it.
+constexpr std::uint8_t kWaterUnderBall = 0x77 | 0x80;
+constexpr std::uint8_t kOutOfBoundsUnderBall = 0x6F | 0x80;
+constexpr std::uint8_t kGreenUnderBall = 0x67 | 0x80;
+
+constexpr std::string_view kOutOfBoundsMessage = " Out of Bounds!!! ";
+constexpr std::uint8_t kMessageRow = 24;
+// With the music off the message stays this long before the tune's own pause.
+constexpr int kOutOfBoundsPauseUnits = 3;
+
+void AddStroke(core::GameState& state) {
+  ++state.StrokeNumber;
+  core::AdvanceStrokeDigits(state);
+}
+
+// Stroke and distance: the message over the panel's corner, the tune, the ball back
+// where the stroke was played from, the lost stroke and a penalty stroke.
+void OutOfBounds(core::Context& ctx) {
+  core::GameState& state = ctx.state;
+  shot::SavePanelArea(ctx);
+  display::PrintAt(ctx, kOutOfBoundsMessage, kMessageRow, 0);
+  if (state.MusicFlag != 'y') {
+    for (int unit = 0; unit < kOutOfBoundsPauseUnits; ++unit) {
+      ctx.pc.BusyWait(static_cast<std::uint32_t>(platform::kPauseUnitTurns));
+    }
+  }
+  sound::PlayTune(ctx, sound::kOutOfBoundsTune);
+  shot::RestorePanelArea(ctx);
+  display::ClearBallMarker(ctx, state.BallPosition);
+  state.BallPosition = state.ShotSpot;
+  AddStroke(state);
+  AddStroke(state);
+  display::SetBallMarker(ctx, state.BallPosition);
+}
+
+}  // namespace
 
 void PlayHole(core::Context& ctx) {
   core::GameState& state = ctx.state;
@@ -25,11 +68,23 @@ void PlayHole(core::Context& ctx) {
     shot::RunPowerBar(ctx);
     shot::EraseFace(ctx, state.FaceIndex);
 
-    // The ball's flight and the ground it comes to rest on arrive with the flight
-    // itself; until then the ball stays where it lies and the next stroke begins.
+    state.ShotSpot = state.BallPosition;
+    shot::FlyBall(ctx);
+    if (state.BallLostFlag != 0xFF && state.Map[state.BallPosition] == kWaterUnderBall) {
+      shot::HandleWater(ctx);
+    }
+    if (state.BallLostFlag == 0xFF || state.Map[state.BallPosition] == kOutOfBoundsUnderBall) {
+      OutOfBounds(ctx);
+      continue;
+    }
+    if (state.Map[state.BallPosition] == kGreenUnderBall) {
+      sound::PlayTune(ctx, sound::kGreenTune);
+      // Putting arrives with the green's picture; until then a ball on the green
+      // ends the turn as if it were holed.
+      return;
+    }
     if (state.BallPosition == state.CupPosition) return;
-    ++state.StrokeNumber;
-    core::AdvanceStrokeDigits(state);
+    AddStroke(state);
   }
 }
 

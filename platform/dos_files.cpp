@@ -1,16 +1,12 @@
 #include "platform/dos_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <system_error>
+
+#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -56,50 +52,20 @@ NameKind Classify(const std::string& upperDotted) {
 }
 
 // The entry of `folder` whose name equals `name` without regard to case, preferring
-// the exact spelling; empty when there is none.
+// the exact spelling; empty when there is none. Entries of every kind are found, so
+// that opening one that is not a regular file can say so.
 std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name) {
   std::error_code ec;
   const std::filesystem::path exact = folder / name;
-  if (std::filesystem::is_regular_file(exact, ec)) return exact;
+  if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) return exact;
   const std::string wanted = UpperCase(name);
   std::filesystem::directory_iterator it(folder, ec);
   if (ec) return {};
   for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) return {};
-    const std::string entry = it->path().filename().string();
-    if (UpperCase(entry) == wanted && it->is_regular_file(ec)) return it->path();
+    if (UpperCase(it->path().filename().string()) == wanted) return it->path();
   }
   return {};
-}
-
-bool ReadWhole(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileBytes) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.resize(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return in.gcount() == static_cast<std::streamsize>(bytes.size());
-}
-
-int OpenTempFile(const std::filesystem::path& temp) {
-  return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-}
-
-// Writes all of `bytes` to `fd`; false on any failure (a full disk among them).
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -135,12 +101,12 @@ struct DosFiles::OpenFile {
 DosFiles::DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory)
     : directory_(std::move(directory)),
       dataDirectory_(dataDirectory.empty() ? directory_ : std::move(dataDirectory)),
-      openTemp_(OpenTempFile) {}
+      openTemp_(CreateTempFile) {}
 
 DosFiles::~DosFiles() = default;
 
 void DosFiles::SetTempFileOpener(TempFileOpener opener) {
-  openTemp_ = opener ? std::move(opener) : TempFileOpener(OpenTempFile);
+  openTemp_ = opener ? std::move(opener) : TempFileOpener(CreateTempFile);
 }
 
 const std::filesystem::path& DosFiles::FolderFor(const Fcb& fcb) const {
@@ -187,12 +153,25 @@ DosFiles::OpenFile& DosFiles::Attach(Fcb& fcb, std::filesystem::path path,
 }
 
 bool DosFiles::Open(Fcb& fcb) {
-  const std::filesystem::path path = Resolve(fcb);
-  if (path.empty()) return false;
+  if (!Allowed(fcb)) return false;
+  std::filesystem::path path = Resolve(fcb);
   std::vector<std::uint8_t> bytes;
-  if (!ReadWhole(path, bytes)) return false;
-  Attach(fcb, path, std::move(bytes));
-  return true;
+  std::string error;
+  if (path.empty()) {
+    error = "cannot read " + (FolderFor(fcb) / fcb.DottedName()).string() + ": " +
+            std::strerror(ENOENT);
+  } else if (ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
+    openFailures_.erase(UpperCase(fcb.DottedName()));
+    Attach(fcb, std::move(path), std::move(bytes));
+    return true;
+  }
+  openFailures_[UpperCase(fcb.DottedName())] = error;
+  return false;
+}
+
+std::string DosFiles::WhyNotOpened(const Fcb& fcb) const {
+  const auto it = openFailures_.find(UpperCase(fcb.DottedName()));
+  return it == openFailures_.end() ? std::string() : it->second;
 }
 
 bool DosFiles::Create(Fcb& fcb) {
@@ -215,25 +194,16 @@ bool DosFiles::Close(Fcb& fcb) {
 
 bool DosFiles::ReplaceWhole(const std::filesystem::path& target,
                             const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path temp = target.string() + ".new";
-  const int fd = openTemp_(temp);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  std::error_code ec;
-  if (ok) {
-    std::filesystem::rename(temp, target, ec);
-    ok = !ec;
-  }
-  if (!ok) std::filesystem::remove(temp, ec);
-  return ok;
+  std::string error;
+  return WriteFileWhole(target, bytes, error, WhenPresent::Replace, openTemp_);
 }
 
 bool DosFiles::Delete(Fcb& fcb) {
   const std::filesystem::path path = Resolve(fcb);
-  if (path.empty()) return false;
   std::error_code ec;
+  if (path.empty() || std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) {
+    return false;
+  }
   return std::filesystem::remove(path, ec) && !ec;
 }
 

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -38,9 +41,11 @@ enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 
 
 // Only the 8.3 names the game itself uses can be opened (HOLEnn.DAT, GREENnn.DAT,
 // SAVEGOLF.DAT, TOPTENn.DAT, matched without regard to case), so no name can reach
-// outside the game's directory. A file is read whole when it is opened; a file the
-// game writes is written beside its final name, flushed, and renamed over it at
-// close, so it is replaced whole or not at all.
+// outside the game's directory. A file is read whole when it is opened, and only a
+// regular file (or a link to one) of at most 1 MiB is opened at all. A file the
+// game writes is written through platform::OutputFile at close: to a fresh
+// temporary file beside its name, flushed, and renamed over it, so it is replaced
+// whole or not at all.
 class DosFiles {
  public:
   // Course files come from `directory`; SAVEGOLF.DAT and the top-ten tables from
@@ -50,7 +55,7 @@ class DosFiles {
   DosFiles(const DosFiles&) = delete;
   DosFiles& operator=(const DosFiles&) = delete;
 
-  bool Open(Fcb& fcb);    // false: file not found or name not allowed
+  bool Open(Fcb& fcb);    // false: file not found, not readable, or name not allowed
   bool Create(Fcb& fcb);  // empty file; resets current block, record and record size
   bool Close(Fcb& fcb);   // false: the file could not be written
   bool Delete(Fcb& fcb);  // false: no such file
@@ -64,10 +69,15 @@ class DosFiles {
   // game's names. Exposed for tests and for the start-up's course lookup.
   std::filesystem::path Resolve(const Fcb& fcb) const;
 
-  // Opens the temporary file a close writes before renaming it over the target:
-  // returns a writable file descriptor, or -1. Tests replace it to make the write
-  // fail as a full disk does; an empty function restores the ordinary one.
-  using TempFileOpener = std::function<int(const std::filesystem::path& temp)>;
+  // Why the last open of this name failed ("cannot read PATH: REASON"); empty when
+  // it did not fail, or a later open succeeded. The program names an unreadable
+  // course file with it once the game is over.
+  std::string WhyNotOpened(const Fcb& fcb) const;
+
+  // Opens the temporary file a close writes before renaming it over the target
+  // (platform::CreateTempFile). Tests replace it to make the write fail as a full
+  // disk does; an empty function restores the ordinary one.
+  using TempFileOpener = platform::TempFileOpener;
   void SetTempFileOpener(TempFileOpener opener);
 
  private:
@@ -87,6 +97,7 @@ class DosFiles {
   std::vector<std::unique_ptr<OpenFile>> open_;
   std::uint32_t nextHandle_ = 1;
   TempFileOpener openTemp_;
+  std::map<std::string, std::string> openFailures_;  // by upper-case name
 };
 
 }  // namespace platform

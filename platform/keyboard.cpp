@@ -33,6 +33,8 @@ constexpr NamedKey kNamedKeys[] = {
 constexpr std::string_view kExtendedPrefix = "ext:";
 // The word of a key file's last line when the window was closed there.
 constexpr std::string_view kCloseWord = "close";
+// The word of a line that only lets keyboard checks pass.
+constexpr std::string_view kWaitWord = "wait";
 
 // A printable character stands for itself, except space and '#', which have names.
 bool WrittenAsItself(std::uint8_t code) { return code > ' ' && code < 0x7F && code != '#'; }
@@ -96,6 +98,26 @@ std::optional<Key> LiveKeys::NextLineKey() { return Check(); }
 
 // --- Key files --------------------------------------------------------------------
 
+std::string ShownText(std::string_view text, std::size_t maxChars) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    std::string piece(1, c);
+    if (c == '\\') {
+      piece = "\\\\";
+    } else if (c == '\r') {
+      piece = "\\r";
+    } else if (c == '\t') {
+      piece = "\\t";
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      piece = "\\x" + Hex(byte).substr(2);
+    }
+    if (shown.size() + piece.size() > maxChars) return shown + "...";
+    shown += piece;
+  }
+  return shown;
+}
+
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
                                                        std::string& error) {
   std::vector<ScriptedKey> keys;
@@ -103,12 +125,14 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
+    const std::string shown = "'" + ShownText(line) + "'";
     const auto fail = [&](const std::string& what) {
       error = "line " + std::to_string(number) + ": " + what;
       return std::nullopt;
     };
-    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
+    std::string content = line;
+    if (const std::size_t hash = content.find('#'); hash != std::string::npos) content.erase(hash);
+    std::istringstream words(content);
     std::string count;
     std::string word;
     std::string extra;
@@ -117,20 +141,40 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
       error = "line " + std::to_string(closeLine) + ": 'close' must be the last line";
       return std::nullopt;
     }
-    if (!(words >> word) || (words >> extra)) return fail("expected 'N KEY', got '" + line + "'");
-    std::uint32_t emptyChecks = 0;
-    const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), emptyChecks);
-    if (ec != std::errc() || end != count.data() + count.size()) {
-      return fail("bad count '" + count + "'");
+    if (!(words >> word)) {
+      return fail(
+          "the key is missing in " + shown +
+          (content.size() < line.size() ? " ('#' starts a comment; the key # is 0x23)" : ""));
     }
+    if (words >> extra) {
+      // A file whose lines end with CR alone reads as one long line.
+      const bool crOnly = content.find('\r') < content.find_last_not_of("\r");
+      return fail("expected 'N KEY', got " + shown +
+                  (crOnly ? " (lines must end with LF, not CR alone)" : ""));
+    }
+    if (count.find_first_not_of("0123456789") != std::string::npos) {
+      return fail("bad count '" + ShownText(count) + "'");
+    }
+    std::uint64_t emptyChecks = 0;
+    const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), emptyChecks);
+    if (ec != std::errc() || end != count.data() + count.size() || emptyChecks > kMaxEmptyChecks) {
+      return fail("the count " + ShownText(count) + " is more than the limit of " +
+                  std::to_string(kMaxEmptyChecks) + " empty checks (a longer wait is 'N " +
+                  std::string(kWaitWord) + "' lines)");
+    }
+    const auto checks = static_cast<std::uint32_t>(emptyChecks);
     if (Lower(word) == kCloseWord) {
       closeLine = number;
-      keys.push_back({emptyChecks, Key{}, true});
+      keys.push_back({checks, Key{}, true});
+      continue;
+    }
+    if (Lower(word) == kWaitWord) {
+      keys.push_back({checks, Key{}, false, true});
       continue;
     }
     const std::optional<Key> key = ParseKeyWord(word);
-    if (!key) return fail("unknown key '" + word + "'");
-    keys.push_back({emptyChecks, *key});
+    if (!key) return fail("unknown key '" + ShownText(word) + "'");
+    keys.push_back({checks, *key});
   }
   error.clear();
   return keys;
@@ -150,7 +194,16 @@ std::string KeyName(const Key& key) {
 ScriptedKeys::ScriptedKeys(std::vector<ScriptedKey> keys, std::function<void()> onExhausted)
     : keys_(std::move(keys)), onExhausted_(std::move(onExhausted)) {}
 
+void ScriptedKeys::PassWaits(bool all) {
+  while (!Exhausted() && keys_[next_].wait && (all || waited_ >= keys_[next_].emptyChecks)) {
+    waited_ = 0;
+    ++next_;
+  }
+}
+
 std::optional<Key> ScriptedKeys::Check() {
+  // A wait whose checks have passed hands this check on to the next line.
+  PassWaits(false);
   if (Exhausted()) return Exhaust();
   if (waited_ < keys_[next_].emptyChecks) {
     ++waited_;
@@ -162,7 +215,9 @@ std::optional<Key> ScriptedKeys::Check() {
 }
 
 std::optional<Key> ScriptedKeys::NextLineKey() {
-  // Line input takes a key at once, and so it meets a close at once.
+  // Line input takes a key at once, and so it meets a close at once; waits count
+  // nothing there, like the counts of its keys.
+  PassWaits(true);
   if (Exhausted() || keys_[next_].close) return Exhaust();
   waited_ = 0;
   return keys_[next_++].key;
@@ -184,7 +239,7 @@ RecordingKeys::RecordingKeys(KeySource& inner, std::ostream& out) : inner_(inner
 std::optional<Key> RecordingKeys::Check() {
   const std::optional<Key> key = inner_.Check();
   if (!key) {
-    ++emptyChecks_;
+    if (++emptyChecks_ == kMaxEmptyChecks) Write(std::string(kWaitWord));
     return key;
   }
   Write(KeyName(*key));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -57,23 +58,40 @@ class LiveKeys final : public KeySource {
 
 // One line of a key file: let `emptyChecks` keyboard checks find no key, then the
 // key is ready at the next check. A close (only ever the last line) has no key: the
-// session ends at the check after its empty ones, where the window was closed.
+// session ends at the check after its empty ones, where the window was closed. A
+// wait has no key either: its empty checks pass, and the next line's count on.
 struct ScriptedKey {
   std::uint32_t emptyChecks = 0;
   Key key;
   bool close = false;
+  bool wait = false;
 };
+
+// The most empty checks one line of a key file may ask for. The fastest key wait
+// (the scorecard's) makes about 11,700 checks a second at the original's pace, so
+// one line covers some 14 minutes of it, and a longer wait is recorded as "N wait"
+// lines followed by the key; a headless replay passes a line in well under a
+// second. A larger count is taken for a mistake and refused.
+constexpr std::uint32_t kMaxEmptyChecks = 10'000'000;
+
+// At most this many characters of an offending line are shown in a message.
+constexpr std::size_t kShownLineChars = 60;
 
 // Parses a key file: one key per line, "N KEY"; KEY is a printable character,
 // space, enter, esc, backspace, up, down, left, right, f1-f10, home, end, pgup,
 // pgdn, ins, del, 0xNN for one raw DOS byte, or ext:0xNN for an extended key
-// without a name; '#' starts a comment. Names match without regard to case. The
-// last line may be "N close" instead. On a malformed line, or a close that is not
-// the last line, returns nothing and sets `error` to a message naming the line.
-// The grammar is described in docs/keys.md.
+// without a name; '#' starts a comment. Names match without regard to case. A line
+// may be "N wait" (N checks, no key), and the last line "N close". N is at most
+// kMaxEmptyChecks. On a malformed line, or a close that is not the last line,
+// returns nothing and sets `error` to a message naming the line and showing at
+// most kShownLineChars of it, control bytes escaped. The grammar is described in
+// docs/keys.md.
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text, std::string& error);
 // The KEY word of a key file for `key` (the inverse of the parser).
 std::string KeyName(const Key& key);
+// `text` as a message may show it: at most `maxChars` characters, then "...";
+// bytes other than printable ASCII written as \r, \t or \xNN, and \ as \\.
+std::string ShownText(std::string_view text, std::size_t maxChars = kShownLineChars);
 
 // Plays a key file back. When a check comes after the last key was taken (after a
 // closing line: once its empty checks have passed too), calls `onExhausted` (which
@@ -88,6 +106,8 @@ class ScriptedKeys final : public KeySource {
 
  private:
   std::optional<Key> Exhaust();
+  // Moves past wait lines whose checks have passed (`all`: every wait line ahead).
+  void PassWaits(bool all);
 
   std::vector<ScriptedKey> keys_;
   std::size_t next_ = 0;
@@ -100,7 +120,8 @@ class ScriptedKeys final : public KeySource {
 // session can be replayed exactly. A key is written when the game takes it, with
 // the number of empty keyboard checks since the previous key (for a key taken by
 // line input too: on replay those checks must again find nothing), and each line
-// is flushed at once so an interrupted session keeps its keys.
+// is flushed at once so an interrupted session keeps its keys. A wait of more than
+// kMaxEmptyChecks is written as "N wait" lines before the key.
 class RecordingKeys final : public KeySource {
  public:
   RecordingKeys(KeySource& inner, std::ostream& out);

@@ -1,15 +1,11 @@
 #include "platform/png_writer.h"
 
 #include <png.h>
-#include <stdlib.h>    // mkstemp
-#include <sys/stat.h>  // fchmod
-#include <unistd.h>    // close
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -23,11 +19,17 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
-std::string SystemError() { return std::strerror(errno); }
+// The encoded image collects in memory (a few kilobytes) and is written as a whole.
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
 
-// Encodes the frame into an open file. Kept apart from the file handling so that
-// nothing with a destructor lives across libpng's longjmp.
-bool Encode(std::FILE* file, const Frame& frame, PngChannels channels,
+void FlushNothing(png_structp) {}
+
+// Encodes the frame into `out`. Kept apart from the file handling so that nothing
+// with a destructor lives across libpng's longjmp.
+bool Encode(std::vector<std::uint8_t>* out, const Frame& frame, PngChannels channels,
             const std::vector<png_bytep>& rows, std::string& pngError) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &pngError, OnPngError, OnPngWarning);
@@ -45,7 +47,7 @@ bool Encode(std::FILE* file, const Frame& frame, PngChannels channels,
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, out, AppendPngBytes, FlushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
                static_cast<png_uint_32>(frame.height), 8,
                channels == PngChannels::Rgba ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
@@ -86,36 +88,16 @@ bool WritePng(const Frame& frame, const std::string& path, PngChannels channels,
     rows[y] = bytes.data() + y * std::size_t(frame.width) * bytesPerPixel;
   }
 
-  std::string tempPath = path + ".tmp-XXXXXX";
-  const int fd = mkstemp(tempPath.data());
-  if (fd < 0) {
-    error = "cannot create a file beside " + path + ": " + SystemError();
-    return false;
-  }
-  fchmod(fd, 0644);  // an ordinary picture file, not the private mode of a temporary
-  std::FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    error = "cannot write " + tempPath + ": " + SystemError();
-    close(fd);
-    std::remove(tempPath.c_str());
-    return false;
-  }
-
+  // Room for the worst case (stored blocks cost a few bytes in a thousand, and
+  // each row has its filter byte), so appending never has to grow it.
+  std::vector<std::uint8_t> encoded;
+  encoded.reserve(bytes.size() + rows.size() + bytes.size() / 100 + 4096);
   std::string pngError;
-  const bool encoded = Encode(file, frame, channels, rows, pngError);
-  const bool flushed = std::ferror(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!encoded || !flushed || !closed) {
-    error = "cannot write " + path + ": " + (pngError.empty() ? SystemError() : pngError);
-    std::remove(tempPath.c_str());
+  if (!Encode(&encoded, frame, channels, rows, pngError)) {
+    error = "cannot write " + path + ": " + pngError;
     return false;
   }
-  if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + SystemError();
-    std::remove(tempPath.c_str());
-    return false;
-  }
-  return true;
+  return WriteFileWhole(path, encoded, error);
 }
 
 }  // namespace platform

@@ -11,10 +11,10 @@ namespace platform {
 enum class PngChannels : std::uint8_t { Rgb, Rgba };
 
 // Writes the frame, one image pixel per frame pixel, 8 bits per channel (RGB unless
-// asked for RGBA, the alpha taken from the frame's top byte). The image is written
-// to a temporary file beside `path` and renamed over it when complete, so `path`
-// never holds a partial image. Returns false (and leaves no partial file behind)
-// when the file cannot be written; `error` then says why.
+// asked for RGBA, the alpha taken from the frame's top byte). The image is encoded
+// in memory and written by WriteFileWhole (platform/whole_file.h), so `path` never
+// holds a partial image. Returns false (and leaves no partial file behind) when the
+// file cannot be written; `error` then says why.
 bool WritePng(const Frame& frame, const std::string& path, std::string& error);
 bool WritePng(const Frame& frame, const std::string& path, PngChannels channels,
               std::string& error);

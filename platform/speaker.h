@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/turns.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -60,8 +61,9 @@ class SquareWaveRenderer {
   SquareWaveRenderer(double turnSeconds, int sampleRate);
   // Changes must come in time order.
   void Add(const SpeakerChange& change);
-  // Renders samples up to virtual time `until` (exclusive) into `out`, appending.
-  void RenderUntil(Turns until, std::vector<float>& out);
+  // Renders samples up to virtual time `until` (exclusive) into `out`, appending;
+  // at most `maxSamples` of them, so a long stretch can be taken in pieces.
+  void RenderUntil(Turns until, std::vector<float>& out, std::size_t maxSamples = SIZE_MAX);
   int SampleRate() const { return sampleRate_; }
 
  private:
@@ -80,18 +82,36 @@ class SquareWaveRenderer {
   double lowPass_ = 0.0;
 };
 
-// Records every speaker change of a run and writes them as a WAV file at the end.
+// Records what the speaker played as a WAV file of 16-bit mono PCM, rendered as the
+// run goes on: the samples are streamed into the output (a temporary file beside
+// its name until Finish renames it, see platform/whole_file.h) and the header's
+// sizes are filled in at the end, so a long run needs no more memory than a short
+// one. A crash leaves the temporary file, playable up to its last sample, its
+// header saying "length unknown".
 class WavRecorder final : public SpeakerListener {
  public:
-  WavRecorder(double turnSeconds, int sampleRate = 44100);
+  explicit WavRecorder(double turnSeconds, int sampleRate = 44100, TempFileOpener opener = {});
+  // Starts the file at `path`; the changes heard so far and from now on are
+  // rendered into it as time passes. False (and `error` says why) on failure.
+  bool Open(const std::string& path, std::string& error);
   void OnSpeakerChange(const SpeakerChange& change) override;
-  // Renders from time 0 to `end` and writes 16-bit mono PCM. False on failure.
-  bool Write(const std::string& path, Turns end, std::string& error) const;
+  // Renders up to `end`, completes the header and gives the file its name.
+  bool Finish(Turns end, std::string& error);
+  // Open and Finish at once: the file of the changes heard so far, up to `end`.
+  bool Write(const std::string& path, Turns end, std::string& error);
 
  private:
-  double turnSeconds_;
+  enum class Stage : std::uint8_t { Waiting, Streaming, Failed, Done };
+  void RenderTo(Turns until);
+
+  SquareWaveRenderer renderer_;
   int sampleRate_;
-  std::vector<SpeakerChange> changes_;
+  OutputFile out_;
+  Stage stage_ = Stage::Waiting;
+  std::uint64_t dataBytes_ = 0;
+  std::vector<float> samples_;       // one piece of rendering
+  std::vector<std::uint8_t> bytes_;  // the same piece as the file holds it
+  std::string error_;                // the first failure
 };
 
 }  // namespace platform

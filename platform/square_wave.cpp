@@ -50,12 +50,12 @@ void SquareWaveRenderer::Apply(const SpeakerChange& change) {
   current_ = change;
 }
 
-void SquareWaveRenderer::RenderUntil(Turns until, std::vector<float>& out) {
+void SquareWaveRenderer::RenderUntil(Turns until, std::vector<float>& out, std::size_t maxSamples) {
   const double rate = sampleRate_;
   const auto target =
       static_cast<std::uint64_t>(std::floor(static_cast<double>(until) * turnSeconds_ * rate));
   const double sampleSeconds = 1.0 / rate;
-  for (; samplesDone_ < target; ++samplesDone_) {
+  for (std::size_t made = 0; samplesDone_ < target && made < maxSamples; ++samplesDone_, ++made) {
     double at = static_cast<double>(samplesDone_) / rate;
     const double end = static_cast<double>(samplesDone_ + 1) / rate;
     double level = 0.0;

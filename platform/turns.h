@@ -20,8 +20,8 @@ constexpr double kTurnSeconds = 3.562e-6;
 // loops without a pause (club selection, the power bar at its fastest) run at the
 // pace they had on the original 4.77 MHz PC. Estimates, see docs/timing.md.
 struct ServiceCosts {
-  Turns keyboardCheck = 24;   // DOS direct console input, INT 21h round trip
-  Turns dosCall = 40;         // any other DOS call (file, console output)
+  Turns keyboardCheck = 96;   // DOS direct console input, INT 21h round trip
+  Turns dosCall = 120;        // any other DOS call (file, console output)
   Turns biosCall = 12;        // BIOS video call without drawing (cursor, palette)
   Turns biosGlyph = 160;      // BIOS drawing of one character in a graphics mode
   Turns biosTextCell = 20;    // BIOS writing one character in a text mode

@@ -30,6 +30,27 @@ int BlinkPhase(const VideoBios& screen, Turns turns) {
   return static_cast<int>((turns / kBlinkPhaseTurns) % 2);
 }
 
+// SDL's video drivers that show nothing: it falls back to them when no display can
+// be reached, and the game would then wait for ever for keys nobody can type.
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+// Takes an invisible driver only when SDL_VIDEODRIVER asked for that one.
+void RefuseInvisibleDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return;
+  const std::string name = driver;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  for (const char* invisible : kInvisibleDrivers) {
+    if (name != invisible) continue;
+    if (asked != nullptr && SDL_strcasestr(asked, invisible) != nullptr) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowError(
+        "cannot open a window: no display could be reached (SDL started only its "
+        "invisible '" +
+        name + "' video driver)");
+  }
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const WindowOptions& options)
@@ -39,6 +60,7 @@ WindowHost::WindowHost(const WindowOptions& options)
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
   }
+  RefuseInvisibleDriver();
   eventIntervalTicks_ = MillisecondsToTicks(kEventIntervalMs);
   // The picture is composed here and only its changed rows are sent. X11 takes them
   // straight into the window; a detour through a 3D renderer would cost more than

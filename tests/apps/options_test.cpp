@@ -43,6 +43,9 @@ TEST(Options, ValidCommandLines) {
          o.speed = 2.5;
          o.record = "r.txt";
        })},
+      {{"--speed", "0.5"}, With([](Options& o) { o.speed = 0.5; })},
+      {{"--speed", "12"}, With([](Options& o) { o.speed = 12.0; })},
+      {{"--speed", ".25"}, With([](Options& o) { o.speed = 0.25; })},
       {{"--scale=16", "--speed=0.01"}, With([](Options& o) {
          o.scale = 16;
          o.speed = 0.01;
@@ -84,6 +87,17 @@ TEST(Options, BadCommandLinesNameTheProblem) {
       {{"--speed", "fast"}, "'fast'"},
       {{"--speed", "nan"}, "--speed"},
       {{"--speed", "1000"}, "--speed"},
+      // Decimal numbers only, as for --scale.
+      {{"--speed", " 1"}, "' 1'"},
+      {{"--speed", "0x10"}, "'0x10'"},
+      {{"--speed", "1e1"}, "'1e1'"},
+      {{"--speed", "+2"}, "'+2'"},
+      {{"--speed", "1.2.3"}, "'1.2.3'"},
+      {{"--speed", "inf"}, "'inf'"},
+      {{"--speed", "."}, "'.'"},
+      // What is echoed is cut short, its control bytes escaped.
+      {{"--speed", "\x1b[2J"}, "'\\x1b[2J'"},
+      {{"--" + std::string(200, 'x')}, "unknown option '--" + std::string(58, 'x') + "...'"},
   };
   for (const ErrorCase& c : cases) {
     const apps::ParsedOptions parsed = ParseOptions(c.args);

@@ -29,6 +29,11 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   state->Direction = {'+', 4, '+', 4};
   state->BlinkState = 0xFF;
   state->PowerDelay = 4865;
+  state->ShotSpot = 60960;
+  state->Flight.WindTicks = 255;
+  state->Flight.RowFraction = 15;
+  state->Drop.ColDir = 'l';
+  state->Drop.WaterSpot = 1234;
   state->GreenFileMissing = 0xFF;
   state->HoleGreenBox = {73, 107, 110, 163};
   state->PictureGreenBox = {40, 159, 60, 259};
@@ -57,12 +62,17 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
       "\"BallPosition\": 63999,",
       "\"StrokeDigits\": \"12\",",
       "\"YardsPerCell\": 2,",
+      "\"ShotSpot\": 60960,",
       "\"CurrentReach\": {\"MinYards\": 10, \"MaxYards\": 250, \"RiseYards\": 70},",
       "\"FaceIndex\": 20,",
       "\"ShotDirection\": {\"ColSign\": \"+\", \"ColStep\": 4, \"RowSign\": \"+\", \"RowStep\": "
       "4},",
       "\"BlinkState\": 255,",
       "\"PowerDelay\": 4865,",
+      "\"FlightState\": {\"WindTicks\": 255,",
+      "\"RowFraction\": 15},",
+      "\"DropLine\": {\"ColDir\": \"l\",",
+      "\"WaterSpot\": 1234},",
       "\"GreenFileMissing\": 255,",
       "\"HoleGreenBox\": {\"MinRow\": 73, \"MaxRow\": 107, \"MinCol\": 110, \"MaxCol\": 163},",
       "\"PictureGreenBox\": {\"MinRow\": 40, \"MaxRow\": 159, \"MinCol\": 60, \"MaxCol\": "

@@ -20,12 +20,18 @@ using testing_support::Rig;
 // Music off, skill 2, no practice, then the number of players.
 std::string Answers(int players) { return "0 n\n0 2\n0 n\n0 " + std::to_string(players) + "\n"; }
 
-// One turn on a fixture hole whose tee is its cup: a club chosen on the panel, the
-// face and the power line stopped (each after the keyboard check that empties the
-// buffer before it), the ball holed where it lies, then the key that ends the turn.
+// One turn on a fixture hole whose tee is its cup: the Putter chosen on the panel
+// (Right to the 6 Iron, six times Down), the face and the power line stopped at
+// once (each after the keyboard check that empties the buffer before it). From
+// the cup's cell, which plays as rough, the Putter's shortest putt is 1 yard, no
+// cell at 2 yards a cell: the ball stays in the cup. Then the card's key.
 std::string TurnKeys(int turns) {
   std::string keys;
-  for (int i = 0; i < turns; ++i) keys += "1 space\n1 space\n1 space\n0 space\n";
+  for (int i = 0; i < turns; ++i) {
+    keys += "1 right\n";
+    for (int down = 0; down < 6; ++down) keys += "0 down\n";
+    keys += "0 enter\n1 space\n1 space\n0 space\n";
+  }
   return keys;
 }
 

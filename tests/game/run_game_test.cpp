@@ -67,8 +67,11 @@ TEST(RunGame, MissingTitlePictureLeavesTheInitialMapUnderTheQuestions) {
 }
 
 TEST(RunGame, MissingTitlePictureStillPlaysTheRound) {
-  // The answers, then one stroke holed from a tee on the cup and the turn's key.
-  Rig rig("0 n\n0 2\n0 n\n0 1\n1 space\n1 space\n1 space\n0 space\n");
+  // The answers, then the Putter's shortest putt from a tee on the cup (no cell at
+  // 2 yards a cell), which is holed, and the card's key.
+  Rig rig(
+      "0 n\n0 2\n0 n\n0 1\n1 right\n0 down\n0 down\n0 down\n0 down\n0 down\n0 down\n"
+      "0 enter\n1 space\n1 space\n0 space\n");
   rig.build() = core::Golf320Profile();
   game_test::WriteFixtureCourse(rig, {1}, game_test::Tee::OnTheCup);
   game::RunGame(rig.ctx());

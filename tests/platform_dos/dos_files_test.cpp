@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -332,6 +333,85 @@ TEST(DosFilesTest, FilesAboveOneMebibyteAreRefused) {
   DosFiles files(dir.path());
   Fcb fcb = Fcb::Named("HOLE05.DAT");
   EXPECT_FALSE(files.Open(fcb));
+}
+
+// A course file that is not a regular file is not opened at all (a FIFO would
+// block, a device would never end); each failed open keeps its reason for the
+// program's message, until the name opens again.
+TEST(DosFilesTest, OnlyARegularCourseFileOpensAndAFailureSaysWhy) {
+  TempDir dir;
+  const std::filesystem::path d = dir.path();
+  struct Case {
+    const char* name;
+    void (*plant)(const std::filesystem::path& file);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const auto& f) { std::filesystem::create_directory(f); },
+       "it is a directory, not a regular file"},
+      {"a link to /dev/zero",
+       [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
+       "it is a character device, not a regular file"},
+      {"a FIFO", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "it is a FIFO, not a regular file"},
+      {"a dangling link", [](const auto& f) { std::filesystem::create_symlink("nowhere", f); },
+       "No such file or directory"},
+      {"a link loop", [](const auto& f) { std::filesystem::create_symlink(f, f); },
+       "Too many levels of symbolic links"},
+      {"over 1 MiB",
+       [](const auto& f) { WriteHostFile(f, std::vector<std::uint8_t>(1024 * 1024 + 1)); },
+       "it is larger than 1 MiB"},
+      {"a 4 GiB sparse file",
+       [](const auto& f) {
+         std::ofstream sparse(f, std::ios::binary);
+         sparse.seekp((std::streamoff{1} << 32) - 1);
+         sparse.put('\0');
+       },
+       "it is larger than 1 MiB"},
+      {"nothing", [](const auto&) {}, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(d / "HOLE01.DAT");
+    c.plant(d / "HOLE01.DAT");
+    DosFiles files(d);
+    Fcb fcb = Fcb::Named("HOLE01.DAT");
+    EXPECT_FALSE(files.Open(fcb));
+    EXPECT_EQ(files.WhyNotOpened(fcb),
+              "cannot read " + (d / "HOLE01.DAT").string() + ": " + c.reason);
+    EXPECT_EQ(files.WhyNotOpened(Fcb::Named("HOLE02.DAT")), "");
+  }
+  std::filesystem::remove(d / "HOLE01.DAT");
+  DosFiles files(d);
+  Fcb fcb = Fcb::Named("hole01.dat");
+  EXPECT_FALSE(files.Open(fcb));
+  WriteHostFile(d / "HOLE01.DAT", Counting(300));
+  EXPECT_TRUE(files.Open(fcb));
+  EXPECT_EQ(files.WhyNotOpened(fcb), "") << "forgotten once the file opens";
+}
+
+// The file a close replaces is written to a fresh temporary name: neither a link
+// planted at the file's name nor one at the name writers once used for the
+// temporary leads the write outside the folder.
+TEST(DosFilesTest, AClosePlantedLinksCannotRedirect) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "data");
+  WriteHostFile(dir.path() / "victim", Counting(10));
+  std::filesystem::create_symlink("../victim", dir.path() / "data" / "SAVEGOLF.DAT");
+  std::filesystem::create_symlink("../victim", dir.path() / "data" / "SAVEGOLF.DAT.new");
+  DosFiles files(dir.path(), dir.path() / "data");
+  Fcb fcb = Fcb::Named("SAVEGOLF.DAT");
+  ASSERT_TRUE(files.Create(fcb));
+  std::vector<std::uint8_t> record(128, 's');
+  files.SetTransferArea(record);
+  ASSERT_TRUE(files.SequentialWrite(fcb));
+  ASSERT_TRUE(files.Close(fcb));
+  EXPECT_EQ(ReadHostFile(dir.path() / "victim"), Counting(10));
+  EXPECT_TRUE(std::filesystem::is_regular_file(
+      std::filesystem::symlink_status(dir.path() / "data" / "SAVEGOLF.DAT")));
+  EXPECT_EQ(ReadHostFile(dir.path() / "data" / "SAVEGOLF.DAT"), record);
+  EXPECT_EQ(Entries(dir.path() / "data"),
+            (std::vector<std::string>{"SAVEGOLF.DAT", "SAVEGOLF.DAT.new"}));
 }
 
 TEST(FcbTest, NamesArePaddedAndTrimmed) {

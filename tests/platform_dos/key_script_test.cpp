@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/keyboard.h"
@@ -12,6 +13,7 @@ using platform::Key;
 using platform::ScriptedKey;
 using platform::ScriptedKeys;
 namespace scan = platform::scan;
+using namespace std::string_view_literals;
 
 std::vector<ScriptedKey> Parse(const std::string& text) {
   std::string error;
@@ -63,39 +65,67 @@ TEST(KeyScriptTest, ParsesEveryKindOfKey) {
 }
 
 TEST(KeyScriptTest, SkipsBlankAndCommentLines) {
-  const std::vector<ScriptedKey> keys = Parse("# a session\n\n   \n0 y\r\n  # more\n4294967295 n");
+  const std::vector<ScriptedKey> keys = Parse("# a session\n\n   \n0 y\r\n  # more\n10000000 n");
   ASSERT_EQ(keys.size(), 2u);
   EXPECT_EQ(keys[0].key, (Key{'y', false}));
-  EXPECT_EQ(keys[1].emptyChecks, 4294967295u);
+  EXPECT_EQ(keys[1].emptyChecks, platform::kMaxEmptyChecks);
   EXPECT_EQ(keys[1].key, (Key{'n', false}));
 }
 
 TEST(KeyScriptTest, AMalformedLineIsReportedByNumber) {
   const struct {
-    const char* text;
+    std::string_view text;
     const char* error;
   } cases[] = {
       {"0 y\n0 n\n3 foo\n", "line 3: unknown key 'foo'"},
       {"x y\n", "line 1: bad count 'x'"},
       {"-1 y\n", "line 1: bad count '-1'"},
-      {"4294967296 y\n", "line 1: bad count '4294967296'"},
-      {"0 y\n5\n", "line 2: expected 'N KEY', got '5'"},
+      {"+1 y\n", "line 1: bad count '+1'"},
+      {"10000001 y\n",
+       "line 1: the count 10000001 is more than the limit of 10000000 empty "
+       "checks (a longer wait is 'N wait' lines)"},
+      {"4294967295 y\n",
+       "line 1: the count 4294967295 is more than the limit of 10000000 empty "
+       "checks (a longer wait is 'N wait' lines)"},
+      {"99999999999999999999999 y\n",
+       "line 1: the count 99999999999999999999999 is more than "
+       "the limit of 10000000 empty checks (a longer wait is 'N "
+       "wait' lines)"},
+      {"0 y\n5\n", "line 2: the key is missing in '5'"},
+      {"0 #\n", "line 1: the key is missing in '0 #' ('#' starts a comment; the key # is 0x23)"},
+      {"0 y\r0 n\r0 3\r",
+       "line 1: expected 'N KEY', got '0 y\\r0 n\\r0 3\\r' (lines must end "
+       "with LF, not CR alone)"},
+      {"0 y \x1b[2J\0\n"sv, "line 1: expected 'N KEY', got '0 y \\x1b[2J\\x00'"},
       {"0 y n\n", "line 1: expected 'N KEY', got '0 y n'"},
       {"0 0x1\n", "line 1: unknown key '0x1'"},
       {"0 0xzz\n", "line 1: unknown key '0xzz'"},
       {"0 f11\n", "line 1: unknown key 'f11'"},
       {"0 ext:up\n", "line 1: unknown key 'ext:up'"},
-      {"0 \xe9\n", "line 1: unknown key '\xe9'"},
+      {"0 \xe9\n", "line 1: unknown key '\\xe9'"},
+      {"0 a\\b\n", "line 1: unknown key 'a\\\\b'"},
       {"0 y\n4 close\n0 n\n", "line 2: 'close' must be the last line"},
       {"3 close\n# the end\n\n1 close\n", "line 1: 'close' must be the last line"},
       {"0 close now\n", "line 1: expected 'N KEY', got '0 close now'"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(platform::ShownText(c.text));
     std::string error;
-    EXPECT_FALSE(platform::ParseKeyScript(c.text, error));
+    EXPECT_FALSE(platform::ParseKeyScript(std::string(c.text), error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+// A line of any length is shown cut to its first 60 characters, with the escapes
+// counted as the characters they print.
+TEST(KeyScriptTest, AnOffendingLineIsShownCutShort) {
+  std::string error;
+  EXPECT_FALSE(platform::ParseKeyScript("0 y " + std::string(1 << 20, 'z') + "\n", error));
+  EXPECT_EQ(error, "line 1: expected 'N KEY', got '0 y " + std::string(56, 'z') + "...'");
+  EXPECT_FALSE(platform::ParseKeyScript("0 y " + std::string(100, '\x07') + "\n", error));
+  std::string bells;
+  for (int i = 0; i < 14; ++i) bells += "\\x07";
+  EXPECT_EQ(error, "line 1: expected 'N KEY', got '0 y " + bells + "...'");
 }
 
 // Every key the game can receive is written in a form that parses back to it.
@@ -157,6 +187,30 @@ TEST(ScriptedKeysTest, LineInputTakesKeysAtOnceAndCountsNothing) {
   // c still waits its one check at the keyboard.
   EXPECT_EQ(keys.Check(), std::nullopt);
   EXPECT_EQ(keys.Check(), (Key{'c', false}));
+}
+
+// "N wait" lets N checks pass with no key; the next line's checks follow on. Line
+// input passes over waits as it passes over counts.
+TEST(ScriptedKeysTest, AWaitLineAddsItsChecksToTheNextKey) {
+  const std::vector<ScriptedKey> parsed = Parse("2 wait\n0 WAIT\n1 a\n3 wait\n");
+  ASSERT_EQ(parsed.size(), 4u);
+  EXPECT_TRUE(parsed[0].wait);
+  EXPECT_FALSE(parsed[2].wait);
+  int exhausted = 0;
+  ScriptedKeys keys(parsed, [&exhausted] { ++exhausted; });
+  std::string seen;
+  for (int check = 0; check < 8; ++check) {
+    const std::optional<Key> key = keys.Check();
+    seen += key ? static_cast<char>(key->code) : '.';
+    if (check == 6) {
+      EXPECT_EQ(exhausted, 0) << "the last wait's three checks still pass";
+    }
+  }
+  EXPECT_EQ(seen, "...a....");
+  EXPECT_EQ(exhausted, 1);
+
+  ScriptedKeys line(Parse("5 wait\n4 b\n"), nullptr);
+  EXPECT_EQ(line.NextLineKey(), (Key{'b', false}));
 }
 
 TEST(ScriptedKeysTest, AnExhaustedHandlerMayThrowToEndTheSession) {
@@ -227,6 +281,24 @@ TEST(RecordingKeysTest, ARecordedSessionReplaysIdentically) {
   EXPECT_TRUE(replayed.Exhausted());
   EXPECT_NE(recordedTrace.find("[J][o][backspace]"), std::string::npos);
   EXPECT_EQ(file.str().substr(0, 4), "3 y\n");
+}
+
+// A wait longer than one line may hold is recorded as "N wait" lines before the
+// key, and replays to the key at the same check.
+TEST(RecordingKeysTest, ALongWaitIsSplitIntoWaitLines) {
+  constexpr std::uint32_t kChecks = 2 * platform::kMaxEmptyChecks + 5;
+  ScriptedKeys typed({{kChecks, {'y', false}}}, nullptr);
+  std::ostringstream file;
+  platform::RecordingKeys recorder(typed, file);
+  std::uint32_t empty = 0;
+  while (!recorder.Check()) ++empty;
+  EXPECT_EQ(empty, kChecks);
+  EXPECT_EQ(file.str(), "10000000 wait\n10000000 wait\n5 y\n");
+
+  ScriptedKeys replayed(Parse(file.str()), nullptr);
+  std::uint32_t replayedEmpty = 0;
+  while (!replayed.Check()) ++replayedEmpty;
+  EXPECT_EQ(replayedEmpty, kChecks);
 }
 
 // A closed session: the recording ends with "N close", N the empty checks after

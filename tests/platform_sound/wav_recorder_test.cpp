@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -53,6 +55,62 @@ TEST(WavRecorderTest, WritesSixteenBitMonoPcm) {
   for (std::size_t i = 300; i < 9000; ++i) loud += std::abs(sample(i)) > 6000 ? 1 : 0;
   EXPECT_GT(loud, 8000);
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Streamed as the run goes, the file is the one rendered at the end in one piece:
+// the samples before each change are in the temporary file as soon as the change
+// is heard, under a header that says "length unknown" until the end.
+TEST(WavRecorderTest, StreamedAsTheRunGoesAndCompletedAtTheEnd) {
+  testing_support::TempDir dir;
+  const std::vector<platform::SpeakerChange> changes = {
+      {1000, 2712, true}, {60000, 1356, true}, {90000, 1356, false}, {400000, 5424, true}};
+  const platform::Turns end = 500000;
+  std::string error;
+  platform::WavRecorder whole(3.562e-6);
+  for (const auto& change : changes) whole.OnSpeakerChange(change);
+  ASSERT_TRUE(whole.Write((dir.path() / "whole.wav").string(), end, error)) << error;
+
+  std::vector<std::filesystem::path> temps;
+  platform::WavRecorder streamed(3.562e-6, 44100, [&temps](const std::filesystem::path& temp) {
+    temps.push_back(temp);
+    return platform::CreateTempFile(temp);
+  });
+  ASSERT_TRUE(streamed.Open((dir.path() / "streamed.wav").string(), error)) << error;
+  for (const auto& change : changes) streamed.OnSpeakerChange(change);
+  ASSERT_EQ(temps.size(), 1u);
+  const std::vector<std::uint8_t> sofar = FileBytes(temps[0]);
+  const auto rendered = static_cast<std::size_t>(400000 * 3.562e-6 * 44100);
+  EXPECT_EQ(sofar.size(), 44u + 2u * rendered);
+  EXPECT_EQ(Le(sofar, 4, 4), 0xFFFFFFFFu);
+  EXPECT_EQ(Le(sofar, 40, 4), 0xFFFFFFFFu);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "streamed.wav"));
+  ASSERT_TRUE(streamed.Finish(end, error)) << error;
+
+  EXPECT_EQ(FileBytes(dir.path() / "streamed.wav"), FileBytes(dir.path() / "whole.wav"));
+  EXPECT_FALSE(std::filesystem::exists(temps[0]));
+}
+
+// A full disk at any point: the reason is given and no file is left.
+TEST(WavRecorderTest, AFullDiskSaysWhyAndLeavesNothing) {
+  testing_support::TempDir dir;
+  platform::WavRecorder recorder(3.562e-6, 44100, [](const std::filesystem::path& temp) {
+    ::close(platform::CreateTempFile(temp));
+    return ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  });
+  const std::string path = (dir.path() / "round.wav").string();
+  std::string error;
+  EXPECT_FALSE(recorder.Open(path, error));
+  EXPECT_EQ(error, "cannot write " + path + ": No space left on device");
+  recorder.OnSpeakerChange({1000, 2712, true});
+  error.clear();
+  EXPECT_FALSE(recorder.Finish(2000, error));
+  EXPECT_EQ(error, "cannot write " + path + ": No space left on device");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST(WavRecorderTest, AFailedWriteSaysWhy) {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "tests/support/device_nodes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,6 +88,18 @@ TEST_F(PngFile, FailureSaysWhyAndLeavesNoFileBehind) {
   EXPECT_FALSE(WritePng(broken, (dir / "broken.png").string(), error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(fs::exists(dir / "broken.png"));
+}
+
+// A full disk is reported with its reason, and a device stays the device. (Run as
+// root, the device is the test's own node, so a fault could never spoil the
+// machine's.)
+TEST_F(PngFile, AFullDiskSaysWhy) {
+  const fs::path full = testing_support::OwnDevice(dir, testing_support::kFull);
+  if (full.empty()) GTEST_SKIP() << "no device nodes can be made here";
+  std::string error;
+  EXPECT_FALSE(WritePng(TestFrame(), full.string(), error));
+  EXPECT_EQ(error, "cannot write " + full.string() + ": No space left on device");
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status(full)));
 }
 
 }  // namespace

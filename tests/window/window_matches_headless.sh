@@ -65,13 +65,16 @@ for key in y 2 n 3; do
   xdotool key --window "$wid" "$key"
   sleep 0.3
 done
-four_keys() { [ "$(grep -c '^[0-9]' "$work/keys.txt" 2>/dev/null)" -ge 4 ]; }
-wait_for 30 four_keys || { echo "the game did not take the four answers"; cat "$work/keys.txt"; exit 1; }
-echo "recorded:"; grep -v '^#' "$work/keys.txt"
+# While the session runs, its recording grows in a temporary file beside keys.txt,
+# which takes the name when the session ends.
+growing() { ls "$work"/keys.txt.new-* 2>/dev/null | head -n1; }
+four_keys() { [ "$(grep -c '^[0-9]' "$(growing)" 2>/dev/null)" -ge 4 ]; }
+wait_for 30 four_keys || { echo "the game did not take the four answers"; cat "$(growing)"; exit 1; }
+echo "recorded:"; grep -v '^#' "$(growing)"
 
 # The replay goes on past the last answer to where the window waits: the shot
 # panel, which is drawn after the keyboard checks that empty the buffer.
-{ cat "$work/keys.txt"; echo "100 close"; } >"$work/keys-to-panel.txt"
+{ cat "$(growing)"; echo "100 close"; } >"$work/keys-to-panel.txt"
 "$golf" --headless --dir "$work/replay" --input "$work/keys-to-panel.txt" \
   --screenshot "$work/headless.png"
 

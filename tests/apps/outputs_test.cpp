@@ -1,0 +1,204 @@
+// The files golf320 writes, tried as a careless user and an attacker would: devices
+// and standard output as outputs, planted links, a full disk, kill -9 in the middle
+// of a recording, and many runs at once on one data folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "tests/apps/golf_process.h"
+#include "tests/game/fixture_course.h"
+#include "tests/support/device_nodes.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apps_test::Contents;
+using apps_test::Outcome;
+using apps_test::RunGolf;
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A folder with the fixture course in game/, outputs in out/ and the key file.
+class Outputs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Dir() / "game");
+    fs::create_directories(Dir() / "out");
+    game_test::WriteFixtureCourse(Dir() / "game", {0, 1});
+    apps_test::Write(Dir() / "keys.txt", "0 esc\n");
+  }
+  const fs::path& Dir() const { return dir_.path(); }
+  Outcome Golf(const std::string& args, const std::string& setup = "") const {
+    return RunGolf(Dir(), "--headless --dir game --input keys.txt " + args, setup);
+  }
+
+  testing_support::TempDir dir_;
+};
+
+// A device is written as it is and stays a device; standard output, as `-` or as
+// a link like /dev/stdout, gets the file itself. (Run as root, the devices are the
+// test's own nodes, so a fault could never spoil the machine's.)
+TEST_F(Outputs, DevicesAndStandardOutputAreWrittenDirectly) {
+  fs::create_directories(Dir() / "dev");
+  const fs::path null = testing_support::OwnDevice(Dir() / "dev", testing_support::kNull);
+  const fs::path full = testing_support::OwnDevice(Dir() / "dev", testing_support::kFull);
+  if (null.empty() || full.empty()) GTEST_SKIP() << "no device nodes can be made here";
+  const fs::path stdoutLink = testing_support::OwnStdoutLink(Dir() / "dev");
+  const std::string noRoom =
+      "golf320: cannot write " + full.string() + ": No space left on device\n";
+  struct Case {
+    std::string args;
+    int exitCode;
+    std::string errors;
+    std::string outputStarts;
+  };
+  const Case cases[] = {
+      {"--state " + null.string() + " --wav " + null.string() + " --screenshot " + null.string(), 0,
+       "", ""},
+      {"--state " + full.string(), 1, noRoom, ""},
+      {"--dump-map " + full.string() + " --wav " + full.string(), 1, noRoom + noRoom, ""},
+      {"--state -", 0, "", "{\n"},
+      {"--screenshot " + stdoutLink.string(), 0, "", "\x89PNG"},
+      {"--record " + stdoutLink.string(), 0, "", "# keys typed into golf320"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome run = Golf(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_TRUE(run.output.starts_with(c.outputStarts)) << run.output.substr(0, 40);
+    EXPECT_TRUE(fs::is_character_file(fs::symlink_status(null)));
+    EXPECT_TRUE(fs::is_character_file(fs::symlink_status(full)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(stdoutLink)));
+  }
+}
+
+// Links planted at the outputs' names and at the temporary names writers once used
+// never lead a write outside: the victim keeps its bytes.
+TEST_F(Outputs, PlantedLinksLeaveTheVictimAlone) {
+  fs::create_directories(Dir() / "victim");
+  apps_test::Write(Dir() / "victim" / "file", "precious");
+  const char* outputs[] = {"st.json", "shot.png", "map.bin", "sound.wav", "keys.rec"};
+  for (const char* name : outputs) {
+    fs::create_symlink("../victim/file", Dir() / "out" / name);
+    fs::create_symlink("../victim/file", Dir() / "out" / (std::string(name) + ".new"));
+  }
+  const Outcome run = Golf(
+      "--state out/st.json --screenshot out/shot.png --dump-map out/map.bin "
+      "--wav out/sound.wav --record out/keys.rec");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(Contents(Dir() / "victim" / "file"), "precious");
+  for (const char* name : outputs) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Dir() / "out" / name)));
+    EXPECT_GT(fs::file_size(Dir() / "out" / name), 8u);
+  }
+  EXPECT_EQ(Entries(Dir() / "out").size(), 10u) << "no temporary file left";
+}
+
+// A disk with no room, through the limit on the size of the files the program may
+// write: each output says why it failed, its name is not taken, nothing is left.
+TEST_F(Outputs, AFullDiskNamesEachOutputAndItsReason) {
+  const char* cases[][2] = {
+      {"--state", "out/st.json"}, {"--screenshot", "out/shot.png"}, {"--dump-map", "out/map.bin"},
+      {"--wav", "out/sound.wav"}, {"--record", "out/keys.rec"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[0]);
+    const Outcome run = Golf(std::string(c[0]) + " " + c[1], "trap '' XFSZ; ulimit -f 0;");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, std::string("golf320: cannot write ") + c[1] + ": File too large\n");
+    EXPECT_EQ(Entries(Dir() / "out"), std::vector<std::string>{});
+  }
+}
+
+// kill -9 in the middle of a recording: the recording's name holds nothing, and its
+// temporary file holds every complete line typed until then.
+TEST_F(Outputs, AKilledRecordingLeavesItsCompleteLinesInTheTemporaryFile) {
+  std::string keys = "0 n\n0 1\n0 n\n0 1\n";
+  for (int i = 0; i < 200; ++i) keys += "10000000 wait\n";  // many seconds headless
+  apps_test::Write(Dir() / "long.txt", keys);
+  const pid_t pid = apps_test::StartGolf(
+      Dir(), {"--headless", "--dir", "game", "--input", "long.txt", "--record", "out/keys.rec"},
+      Dir() / "errors.txt", {"XDG_DATA_HOME=" + (Dir() / "xdg").string()});
+  ASSERT_GT(pid, 0);
+  const auto growing = [&]() -> fs::path {
+    for (const std::string& name : Entries(Dir() / "out")) {
+      if (name.starts_with("keys.rec.new-")) return Dir() / "out" / name;
+    }
+    return {};
+  };
+  const auto lines = [](const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+  };
+  for (int tries = 0; tries < 400 && (growing().empty() || lines(Contents(growing())) < 7);
+       ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::kill(pid, SIGKILL);
+  EXPECT_EQ(apps_test::WaitForGolf(pid), 128 + SIGKILL);
+
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Dir() / "out" / "keys.rec")));
+  ASSERT_FALSE(growing().empty());
+  const std::string kept = Contents(growing());
+  EXPECT_TRUE(kept.ends_with("\n")) << kept;
+  EXPECT_TRUE(
+      kept.starts_with("# keys typed into golf320; play back with --input\n"
+                       "0 n\n0 1\n0 n\n0 1\n10000000 wait\n"))
+      << kept;
+  std::string error;
+  EXPECT_TRUE(platform::ParseKeyScript(kept, error)) << error;
+}
+
+// 24 runs start at once on one fresh data folder, and share one WAV output: the
+// first-use copies of the top-ten tables and the shared output never fail.
+TEST_F(Outputs, TwentyFourRunsAtOnceOnOneFreshDataFolderNeverFail) {
+  constexpr int kRuns = 24;
+  constexpr int kRounds = 5;
+  const fs::path bundled = fs::path(GOLF320_PATH).parent_path() / "course";
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    const fs::path xdg = Dir() / ("xdg" + std::to_string(round));
+    std::vector<pid_t> pids;
+    for (int i = 0; i < kRuns; ++i) {
+      pids.push_back(apps_test::StartGolf(
+          Dir(),
+          {"--headless", "--input", "keys.txt", "--wav", "out/shared.wav", "--state",
+           "out/" + std::to_string(i) + ".json"},
+          Dir() / ("errors" + std::to_string(i) + ".txt"), {"XDG_DATA_HOME=" + xdg.string()}));
+    }
+    for (int i = 0; i < kRuns; ++i) {
+      EXPECT_EQ(apps_test::WaitForGolf(pids[static_cast<std::size_t>(i)]), 0) << i;
+      EXPECT_EQ(Contents(Dir() / ("errors" + std::to_string(i) + ".txt")), "") << i;
+    }
+    for (const char* table : {"topten1.dat", "topten2.dat", "topten3.dat", "topten4.dat"}) {
+      EXPECT_EQ(Contents(xdg / "golf320" / table), Contents(bundled / table)) << table;
+    }
+    EXPECT_EQ(Entries(xdg / "golf320").size(), 4u) << "no temporary file left";
+    EXPECT_EQ(Entries(Dir() / "out").size(), kRuns + 1u) << "no temporary file left";
+    const std::string wav = Contents(Dir() / "out" / "shared.wav");
+    ASSERT_GE(wav.size(), 44u);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    const auto le32 = [&wav](std::size_t at) {
+      std::uint32_t v = 0;
+      for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(wav[at + i]);
+      return v;
+    };
+    EXPECT_EQ(le32(40) + 44u, wav.size()) << "one run's whole file";
+  }
+}
+
+}  // namespace
