@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/chained_keys.h"
+#include "apps/course_file_notes.h"
 #include "apps/data_dirs.h"
 #include "apps/end_at_close.h"
 #include "apps/options.h"
@@ -134,16 +135,8 @@ class Session {
     WriteSnapshots();
     if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
-    if (state_->CourseFileShort != 0) {
-      Report(state_->ShortCourseFile.DottedName() +
-             " ends before its picture is complete; it was treated as missing");
-    }
-    // The last hole file the game asked for could not be read (the round ended
-    // there, or the title or practice screen went on without its picture): say why.
-    if (const std::string why = pc.Files().WhyNotOpened(state_->HoleFile);
-        state_->CourseFileMissing != 0 && !why.empty()) {
-      Report(why);
-    }
+    const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
+    for (const std::string& note : CourseFileNotes(*state_, why)) Report(note);
     pc_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
   }
