@@ -121,6 +121,7 @@ void ShowScorecard(core::Context& ctx) {
   display::PrintAt(ctx, ScoreMessage(state.StrokeNumber, state.Par), kMessageRow, 0);
   sound::PlayTune(ctx, sound::kScorecardTune);
 
+  display::EnterCardScreen(ctx);
   ctx.pc.ScrollUp(0, 0, 0, kLastRow, kLastColumn, 0);
   DrawCard(ctx);
   if (state.HoleNumber == 18) {
@@ -135,6 +136,7 @@ void ShowScorecard(core::Context& ctx) {
   // the wait resumes with the next turn.
   core::AdvanceTurn(state);
   WaitForKey(ctx);
+  display::LeaveCardScreen(ctx);
 }
 
 }  // namespace scoring
