@@ -34,6 +34,10 @@ namespace apps {
 
 namespace {
 
+// The window at scale 1: the build's picture at its width, 4:3.
+int WindowBaseWidth(const core::BuildProfile& profile) { return profile.pictureWidth; }
+int WindowBaseHeight(const core::BuildProfile& profile) { return profile.pictureWidth * 3 / 4; }
+
 class Session {
  public:
   Session(const ProgramInfo& info, const Options& options, const GameDirectories& dirs)
@@ -41,7 +45,7 @@ class Session {
         options_(options),
         dirs_(dirs),
         state_(std::make_unique<core::GameState>()),
-        wav_(platform::kTurnSeconds / options.speed) {}
+        wav_(info.profile.machine.turnSeconds / options.speed) {}
 
   void Report(const std::string& message) const {
     std::cerr << info_.profile.programName << ": " << message << '\n';
@@ -120,6 +124,7 @@ class Session {
     config.directory = dirs_.course;
     config.dataDirectory = dirs_.data;
     config.textFont = info_.profile.textFont;
+    config.machine = info_.profile.machine;
     platform::Pc pc(config, host, endAtClose);
     pc_ = &pc;
     if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
@@ -173,7 +178,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   }
   const Options& options = *parsed.options;
   if (options.help) {
-    std::cout << HelpText(program);
+    std::cout << HelpText(program, WindowBaseWidth(info.profile), WindowBaseHeight(info.profile));
     return kExitOk;
   }
   if (options.version) {
@@ -215,9 +220,12 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
 
   platform::WindowOptions windowOptions;
   windowOptions.title = program;
+  windowOptions.baseWidth = WindowBaseWidth(info.profile);
+  windowOptions.baseHeight = WindowBaseHeight(info.profile);
   windowOptions.scale = options.scale;
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.speed = options.speed;
+  windowOptions.turnSeconds = info.profile.machine.turnSeconds;
   std::unique_ptr<platform::WindowHost> host;
   try {
     host = std::make_unique<platform::WindowHost>(windowOptions);

@@ -24,6 +24,10 @@ class Rig {
   explicit Rig(std::vector<platform::ScriptedKey> keys = {});
   // Keys from key-file text ("0 y\n3 enter\n").
   explicit Rig(const std::string& keyScript);
+  // The machine of `build` (its text font and processor) with its profile; the
+  // others give golf320's.
+  explicit Rig(const core::BuildProfile& build, std::vector<platform::ScriptedKey> keys = {});
+  Rig(const core::BuildProfile& build, const std::string& keyScript);
 
   platform::Pc& pc() { return *pc_; }
   core::GameState& state() { return *state_; }
