@@ -11,6 +11,7 @@
 #include "display/display.h"
 #include "tests/display/screen_reading.h"
 #include "tests/platform_video/screen_probe.h"
+#include "tests/support/frame_buffer.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -30,17 +31,8 @@ std::array<int, 4> Block(Rig& rig, int x, int y) {
           Pixel(rig, 2 * x + 1, 2 * y + 1)};
 }
 
-// Both 32 KiB windows, the whole frame buffer.
-using FrameBuffer = std::array<std::uint8_t, 2 * platform::kVideoWindowBytes>;
-FrameBuffer Frame(Rig& rig) {
-  FrameBuffer bytes{};
-  const platform::VideoMemory& memory = rig.pc().Screen().Memory();
-  const auto& b800 = memory.Window(platform::VideoSegment::B800);
-  const auto& a800 = memory.Window(platform::VideoSegment::A800);
-  std::copy(b800.begin(), b800.end(), bytes.begin());
-  std::copy(a800.begin(), a800.end(), bytes.begin() + platform::kVideoWindowBytes);
-  return bytes;
-}
+using testing_support::FrameBuffer;
+FrameBuffer Frame(Rig& rig) { return testing_support::WholeFrameBuffer(rig.pc()); }
 
 // Names each case of a parameterised test by its `name`.
 struct CaseName {

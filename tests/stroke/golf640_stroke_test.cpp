@@ -13,6 +13,7 @@
 #include "shot/power_bar.h"
 #include "tests/platform_video/screen_probe.h"
 #include "tests/stroke/stroke_hole.h"
+#include "tests/support/frame_buffer.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -20,16 +21,8 @@ namespace {
 using stroke_test::PrintTo;
 using testing_support::Rig;
 
-using FrameBuffer = std::array<std::uint8_t, 2 * platform::kVideoWindowBytes>;
-FrameBuffer Frame(Rig& rig) {
-  FrameBuffer bytes{};
-  const platform::VideoMemory& memory = rig.pc().Screen().Memory();
-  const auto& b800 = memory.Window(platform::VideoSegment::B800);
-  const auto& a800 = memory.Window(platform::VideoSegment::A800);
-  std::copy(b800.begin(), b800.end(), bytes.begin());
-  std::copy(a800.begin(), a800.end(), bytes.begin() + platform::kVideoWindowBytes);
-  return bytes;
-}
+using testing_support::FrameBuffer;
+FrameBuffer Frame(Rig& rig) { return testing_support::WholeFrameBuffer(rig.pc()); }
 
 // The picture under the panel (text rows 14-24, columns 0-17) comes back in every
 // bank, and the save area is exactly pixels 0-143 of lines 224-399.
