@@ -2,7 +2,8 @@
 // screenshots in this folder, one case a screen: a hole of a small hand-made
 // course with its flag, information box and ball; the title screen with its lines
 // and the blinking marker at the first question; the help page in colour text;
-// the scorecard after holes 1, 9, 10 and 18, waiting for its key.
+// the scorecard after holes 1, 9, 10 and 18, waiting for its key; and golf640's
+// title, hole with the shot panel open, and card.
 // GOLF_UPDATE_GOLDEN=1 rewrites the screenshots instead (look at the new pictures
 // before committing them).
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "platform/scan_out.h"
 #include "scoring/scorecard.h"
 #include "screens/help_screen.h"
+#include "shot/choose_club.h"
 #include "tests/scoring/card_fixture.h"
 #include "tests/support/rig.h"
 
@@ -99,6 +101,8 @@ struct GoldenCase {
   const char* name;
   const char* file;
   void (*draw)(Rig& rig);
+  const core::BuildProfile& (*build)() = core::Golf320Profile;
+  const char* keys = "";  // what the player types before the screen is taken
 };
 
 void DrawFixtureHole(Rig& rig) {
@@ -137,6 +141,18 @@ void DrawHelpPage(Rig& rig) {
   EXPECT_THROW(screens::ShowHelpScreen(rig.ctx()), testing_support::KeysUsedUp);
 }
 
+// The fixture hole with the shot panel open, the highlight moved down to the 3 Wood
+// (the first check empties the keyboard, the third finds the key).
+void DrawHoleWithThePanel(Rig& rig) {
+  DrawFixtureHole(rig);
+  rig.state().HoleNumber = 1;
+  rig.state().CurrentPlayer = 1;
+  rig.state().SkillLevel = 1;
+  rig.state().YardsPerCell = 2;
+  rig.state().BallPosition = core::ReadWord(rig.state().Map, core::trailer::kTee);
+  EXPECT_THROW(shot::ChooseClub(rig.ctx()), testing_support::KeysUsedUp);
+}
+
 // The card of `Player` (of `Players`) after hole `Hole` of the fixture round, shown
 // where the hole's picture was.
 template <int Hole, int Player, int Players>
@@ -156,6 +172,13 @@ const GoldenCase kCases[] = {
     {"ScorecardAfterHole9", "card09.png", DrawScorecard<9, 2, 2>},
     {"ScorecardAfterHole10", "card10.png", DrawScorecard<10, 1, 2>},
     {"ScorecardAfterHole18", "card18.png", DrawScorecard<18, 3, 3>},
+    // golf640: the title centred in 80 columns, the hole in 2 x 2 blocks with its
+    // text lines and the panel, the card in the 320 x 200 mode.
+    {"Golf640TitleScreen", "golf640_title.png", DrawTitleScreen, core::Golf640Profile},
+    {"Golf640HoleWithThePanel", "golf640_hole01_panel.png", DrawHoleWithThePanel,
+     core::Golf640Profile, "2 down\n"},
+    {"Golf640ScorecardAfterHole10", "golf640_card10.png", DrawScorecard<10, 1, 2>,
+     core::Golf640Profile},
 };
 
 class GoldenScreenshot : public ::testing::TestWithParam<GoldenCase> {};
@@ -163,8 +186,7 @@ class GoldenScreenshot : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(GoldenScreenshot, MatchesTheStoredPicture) {
   const GoldenCase& golden_case = GetParam();
   const std::string path = std::string(GOLF_GOLDEN_DIR) + "/" + golden_case.file;
-  Rig rig;
-  rig.build() = core::Golf320Profile();
+  Rig rig(golden_case.build(), std::string(golden_case.keys));
   golden_case.draw(rig);
   if (HasFatalFailure()) return;
 
