@@ -24,6 +24,7 @@
 #include "platform/speaker.h"
 #include "platform/whole_file.h"
 #include "platform/window/window_host.h"
+#include "savegame/saved_game_check.h"
 
 namespace apps {
 
@@ -115,6 +116,12 @@ class Session {
     WriteSnapshots();
     if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
+    // A saved game found at start-up that could not be resumed.
+    if (const std::string saved =
+            savegame::SavedGameReport(*state_, (dirs_.data / "SAVEGOLF.DAT").string());
+        !saved.empty()) {
+      Report(saved);
+    }
     if (state_->CourseFileShort != 0) {
       Report(state_->ShortCourseFile.DottedName() +
              " ends before its picture is complete; it was treated as missing");
