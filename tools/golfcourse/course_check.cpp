@@ -10,6 +10,7 @@
 #include "tools/golfcourse/course_file.h"
 #include "tools/golfcourse/green_mapping.h"
 #include "tools/golfcourse/line_of_play.h"
+#include "tools/golfcourse/regulation_play.h"
 #include "tools/golfcourse/terrain_codes.h"
 
 namespace golfcourse {
@@ -170,8 +171,25 @@ class Checker {
       }
     }
     if (!boxOk) return;
+    if (parOk && par >= 3 && par <= 5 && teeOffset < core::kMapCells)
+      PlayHole(name, hole, map, par);
     CheckGreen(hole, map, holeBox, cups, par);
     (void)fieldsOk;
+  }
+
+  // A hole whose green no player can reach in regulation, par - 2 strokes, is
+  // out of reach for the game's own flight.
+  void PlayHole(const std::string& name, int hole, const core::MapBuffer& map, int par) {
+    const int regulation = par - 2;
+    const RegulationPlay play = PlayForGreen(map, regulation);
+    if (play.strokes) {
+      report_.greens.push_back({name, par, *play.strokes});
+      return;
+    }
+    Report(name, std::nullopt,
+           "hole " + std::to_string(hole) + ": no way onto the green in " +
+               std::to_string(regulation) + (regulation == 1 ? " stroke" : " strokes") +
+               " from the tee (par " + std::to_string(par) + ")");
   }
 
   void CheckCupOnHole(const std::string& name, const core::MapBuffer& map, int n,

@@ -16,9 +16,17 @@ struct Problem {
   std::string what;
 };
 
+// A hole played for its green in regulation: the fewest strokes that reached it.
+struct GreenReached {
+  std::string file;
+  int par = 0;
+  int strokes = 0;
+};
+
 struct CheckReport {
   std::vector<Problem> problems;
-  int coursePar = 0;  // the sum of the par digits of holes 1-18 that could be read
+  std::vector<GreenReached> greens;  // the holes whose green was reached in regulation
+  int coursePar = 0;                 // the sum of the par digits of holes 1-18 that could be read
 };
 
 CheckReport CheckCourse(const std::string& dir);
