@@ -1,12 +1,17 @@
 // The pace of the swing: one step and one full turn of the club face, one step and
 // one full sweep of the power line, for every skill level with the Driver, the
-// 5 Iron and the Putter. Each is timed on the virtual clock and, with --window
-// (under a real or virtual X display), against the wall clock of the window back
-// end, which sleeps through every pause as the game does when it is played.
+// 5 Iron and the Putter; then a 250-yard drive's flight on each map scale. Each is
+// timed on the virtual clock and, with --window (under a real or virtual X
+// display), against the wall clock of the window back end, which sleeps through
+// every pause as the game does when it is played. With --flight-cpu it flies that
+// drive over and over in a window for a while and prints the processor it used.
 //
-//   build/bench/swing_pace [--window]
+//   build/bench/swing_pace [--window | --flight-cpu [SECONDS]]
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -21,6 +26,7 @@
 #include "platform/turns.h"
 #include "platform/window/window_host.h"
 #include "shot/club_face.h"
+#include "shot/flight.h"
 #include "shot/power_bar.h"
 
 namespace {
@@ -41,8 +47,7 @@ struct Machine {
 
   Machine(platform::Host& h, int emptyChecks, int skill, int club) : host(h) {
     std::string error;
-    auto script =
-        platform::ParseKeyScript(std::to_string(emptyChecks) + " space\n", error).value();
+    auto script = platform::ParseKeyScript(std::to_string(emptyChecks) + " space\n", error).value();
     keys = std::make_unique<platform::ScriptedKeys>(std::move(script), [] {});
     platform::PcConfig config;
     config.directory = ".";
@@ -60,7 +65,9 @@ struct Machine {
   }
 };
 
-double TurnsToMs(platform::Turns turns) { return static_cast<double>(turns) * platform::kTurnSeconds * 1e3; }
+double TurnsToMs(platform::Turns turns) {
+  return static_cast<double>(turns) * platform::kTurnSeconds * 1e3;
+}
 
 // Runs `stage` with the key after `emptyChecks` empty keyboard checks and times it,
 // on a machine of its own: a window of its own too, so the pacing starts afresh.
@@ -94,9 +101,59 @@ Timed Steps(bool window, int steps, int skill, int club, Stage stage) {
   return {many.virtualMs - one.virtualMs, many.wallMs - one.wallMs};
 }
 
+// A 250-yard drive straight up the map from its bottom row, on a map of fairway at
+// `yardsPerCell`: 125 rows at 2 yards a cell.
+void Drive(core::Context& ctx, std::uint16_t yardsPerCell) {
+  core::GameState& s = ctx.state;
+  display::ClearBallMarker(ctx, s.BallPosition);
+  s.BallPosition = 199 * core::kMapColumns + 160;
+  display::SetBallMarker(ctx, s.BallPosition);
+  s.YardsPerCell = yardsPerCell;
+  s.TickCounter = 250;  // the shot length in yards, as the power bar leaves it
+  s.CurrentReach = {10, 250, 70};
+  s.Direction = {'+', 0, '-', 8};
+  s.WindIndex = 0;
+  s.CupPosition = 0;
+  shot::FlyBall(ctx);
+}
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Flies the drive again and again in a window for `seconds` of wall time.
+int FlightCpu(double seconds) {
+  platform::WindowOptions options;
+  options.title = "swing pace";
+  options.scale = 3;
+  platform::WindowHost host(options);
+  Machine m(host, 0, 1, 0);
+  const double cpuStart = CpuSeconds();
+  const auto wallStart = std::chrono::steady_clock::now();
+  int drives = 0;
+  double wall = 0;
+  while (wall < seconds) {
+    Drive(*m.ctx, 2);
+    ++drives;
+    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  }
+  const double cpu = CpuSeconds() - cpuStart;
+  std::printf(
+      "flight-cpu: %.2f CPU s in %.2f wall s with %d drives of 250 yards flying: %.4f CPU s per "
+      "wall s (%.2f%% of one core)\n",
+      cpu, wall, drives, cpu / wall, 100 * cpu / wall);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--flight-cpu") == 0) {
+    return FlightCpu(argc > 2 ? std::atof(argv[2]) : 10.0);
+  }
   const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
   const auto face = [](core::Context& ctx) { shot::RotateFace(ctx); };
   const auto bar = [](core::Context& ctx) { shot::RunPowerBar(ctx); };
@@ -124,5 +181,17 @@ int main(int argc, char** argv) {
   }
   std::printf("(a power sweep includes the wrap: the line cleared and the 220 Hz tone, %.0f ms)\n",
               TurnsToMs(16384));
+
+  std::printf("\n%-28s | %12s | %s\n", "a 250-yard drive's flight", "virtual",
+              window ? "window (wall)" : "");
+  for (const int yardsPerCell : {2, 3}) {  // on a par 3, 250 cells leave the map
+    const Timed flight = Time(window, 0, 1, 0, [yardsPerCell](core::Context& ctx) {
+      Drive(ctx, static_cast<std::uint16_t>(yardsPerCell));
+    });
+    std::printf("par %d (%d yard%s a cell)%*s | %9.0f ms |", yardsPerCell + 2, yardsPerCell,
+                yardsPerCell == 1 ? "" : "s", yardsPerCell == 1 ? 6 : 5, "", flight.virtualMs);
+    if (window) std::printf(" %5.0f ms", flight.wallMs);
+    std::printf("\n");
+  }
   return 0;
 }
