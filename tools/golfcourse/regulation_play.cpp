@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <queue>
+#include <span>
 #include <vector>
 
 #include "core/build_profile.h"
 #include "core/club_table.h"
 #include "core/context.h"
+#include "course/green_box.h"
 #include "course/pin.h"
 #include "course/terrain.h"
 #include "display/display.h"
@@ -213,16 +215,13 @@ class HoleMachine {
     return config;
   }
 
+  // The middle of the green's box; the map's first cell on a hole without green.
   core::MapOffset GreenCentre() const {
-    int minRow = kRows, maxRow = -1, minCol = kColumns, maxCol = -1;
-    for (std::size_t i = 0; i < core::kMapCells; ++i) {
-      if (terrain::GroundCode(state_->Map[i]) != terrain::kGreen) continue;
-      const int r = int(i) / kColumns, c = int(i) % kColumns;
-      minRow = std::min(minRow, r), maxRow = std::max(maxRow, r);
-      minCol = std::min(minCol, c), maxCol = std::max(maxCol, c);
-    }
-    if (maxRow < 0) return 0;
-    return core::MapOffset((minRow + maxRow) / 2 * kColumns + (minCol + maxCol) / 2);
+    const course::GreenBox box =
+        course::HoleGreenBox(std::span<const std::uint8_t>(state_->Map.data(), core::kMapCells));
+    if (box.maxRow < box.minRow) return 0;
+    return core::MapOffset((box.minRow + box.maxRow) / 2 * kColumns +
+                           (box.minCol + box.maxCol) / 2);
   }
 
   platform::HeadlessHost host_;
