@@ -210,7 +210,8 @@ TEST_P(CheckCatches, TheOneBrokenRule) {
   testing_support::TempDir dir;
   fs::copy(BuiltCourse(), dir.path(), fs::copy_options::recursive);
   GetParam().breakIt(Edit{dir.path()});
-  const CheckReport report = CheckCourse(dir.path().string());
+  // Each rule on its own; the play for the greens is the bundled course's test.
+  const CheckReport report = CheckCourse(dir.path().string(), {.playHoles = false});
   bool found = false;
   for (const Problem& p : report.problems) {
     if (p.file == GetParam().file && p.what.find(GetParam().says) != std::string::npos) {

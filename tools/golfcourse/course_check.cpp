@@ -41,7 +41,7 @@ int Number(const std::uint8_t* p, std::size_t n) {
 
 class Checker {
  public:
-  explicit Checker(std::string dir) : dir_(std::move(dir)) {}
+  Checker(std::string dir, const CheckOptions& options) : dir_(std::move(dir)), options_(options) {}
 
   CheckReport Run() {
     const auto title = Load("HOLE00.DAT", kHoleFileBytes);
@@ -171,7 +171,7 @@ class Checker {
       }
     }
     if (!boxOk) return;
-    if (parOk && par >= 3 && par <= 5 && teeOffset < core::kMapCells)
+    if (options_.playHoles && parOk && par >= 3 && par <= 5 && teeOffset < core::kMapCells)
       PlayHole(name, hole, map, par);
     CheckGreen(hole, map, holeBox, cups, par);
     (void)fieldsOk;
@@ -286,12 +286,15 @@ class Checker {
   }
 
   std::string dir_;
+  CheckOptions options_;
   CheckReport report_;
 };
 
 }  // namespace
 
-CheckReport CheckCourse(const std::string& dir) { return Checker(dir).Run(); }
+CheckReport CheckCourse(const std::string& dir, const CheckOptions& options) {
+  return Checker(dir, options).Run();
+}
 
 std::string FormatProblem(const Problem& p) {
   if (p.at)

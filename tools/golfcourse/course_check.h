@@ -29,7 +29,13 @@ struct CheckReport {
   int coursePar = 0;                 // the sum of the par digits of holes 1-18 that could be read
 };
 
-CheckReport CheckCourse(const std::string& dir);
+struct CheckOptions {
+  // Whether to play every hole for its green in regulation, the check that takes
+  // the time (under a second for a course, several under the sanitizers).
+  bool playHoles = true;
+};
+
+CheckReport CheckCourse(const std::string& dir, const CheckOptions& options = {});
 
 // "FILE (column C, row R): what" or "FILE: what".
 std::string FormatProblem(const Problem& p);
