@@ -74,11 +74,26 @@ class KingDistance {
   explicit KingDistance(Is is) : cells_(core::kMapCells, kFar) {
     for (std::size_t i = 0; i < core::kMapCells; ++i)
       if (is(core::MapOffset(i))) cells_[i] = 0;
-    // Two passes over the map, each taking the neighbours it has already passed.
+    // Two passes over the map, each taking the neighbours it has already passed:
+    // the row before and the cell before, then the row after and the cell after.
     for (int r = 0; r < kRows; ++r)
-      for (int c = 0; c < kColumns; ++c) Relax(r, c, {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}});
+      for (int c = 0; c < kColumns; ++c) {
+        int best = Here(r, c);
+        if (c > 0) best = std::min(best, Here(r, c - 1) + 1);
+        if (r > 0)
+          for (int cc = std::max(c - 1, 0); cc <= std::min(c + 1, kColumns - 1); ++cc)
+            best = std::min(best, Here(r - 1, cc) + 1);
+        Here(r, c) = best;
+      }
     for (int r = kRows - 1; r >= 0; --r)
-      for (int c = kColumns - 1; c >= 0; --c) Relax(r, c, {{1, 1}, {1, 0}, {1, -1}, {0, 1}});
+      for (int c = kColumns - 1; c >= 0; --c) {
+        int best = Here(r, c);
+        if (c < kColumns - 1) best = std::min(best, Here(r, c + 1) + 1);
+        if (r < kRows - 1)
+          for (int cc = std::max(c - 1, 0); cc <= std::min(c + 1, kColumns - 1); ++cc)
+            best = std::min(best, Here(r + 1, cc) + 1);
+        Here(r, c) = best;
+      }
   }
 
   // At the cell nearest to `p`, kept on the map: the distance of the point itself
@@ -91,17 +106,7 @@ class KingDistance {
 
  private:
   static constexpr int kFar = 1 << 20;
-  struct Step {
-    int rows, cols;
-  };
-  void Relax(int r, int c, std::initializer_list<Step> steps) {
-    int& here = cells_[std::size_t(r * kColumns + c)];
-    for (const Step s : steps) {
-      const int rr = r + s.rows, cc = c + s.cols;
-      if (rr < 0 || rr >= kRows || cc < 0 || cc >= kColumns) continue;
-      here = std::min(here, cells_[std::size_t(rr * kColumns + cc)] + 1);
-    }
-  }
+  int& Here(int r, int c) { return cells_[std::size_t(r * kColumns + c)]; }
   std::vector<int> cells_;
 };
 
