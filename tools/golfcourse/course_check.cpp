@@ -177,8 +177,8 @@ class Checker {
     (void)fieldsOk;
   }
 
-  // A hole whose green no player can reach in regulation, par - 2 strokes, is
-  // out of reach for the game's own flight.
+  // Plays the hole for its green in regulation, par - 2 strokes; a green that the
+  // game's own flight cannot carry a ball to in them is a fault of the course.
   void PlayHole(const std::string& name, int hole, const core::MapBuffer& map, int par) {
     const int regulation = par - 2;
     const RegulationPlay play = PlayForGreen(map, regulation);
