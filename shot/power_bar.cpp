@@ -34,21 +34,6 @@ std::uint16_t PowerDelayOf(const core::Context& ctx) {
   return static_cast<std::uint16_t>(level * 256u + 1u + ctx.build.timing.powerStepExtra);
 }
 
-// The bar's position on the 320-position scale.
-std::uint16_t PowerOf(std::uint16_t position, std::uint16_t barPositions) {
-  return static_cast<std::uint16_t>(position * kPowerPositions / barPositions);
-}
-
-// MinYards at power 0, rising by (MaxYards - MinYards) / 320 yards a position,
-// counted in 128ths of a yard; unsigned 16-bit arithmetic throughout.
-std::uint16_t ShotLength(const core::ClubReach& reach, std::uint16_t power) {
-  const auto span = static_cast<std::uint16_t>(reach.MaxYards - reach.MinYards);
-  const auto perPosition = static_cast<std::uint16_t>(
-      static_cast<std::uint16_t>(span * kYardFraction) / kPowerPositions);
-  const auto gained = static_cast<std::uint16_t>(perPosition * power);
-  return static_cast<std::uint16_t>(reach.MinYards + gained / kYardFraction);
-}
-
 }  // namespace
 
 void BlinkBall(core::Context& ctx) {
@@ -69,6 +54,19 @@ void ExtendPowerBar(core::Context& ctx, std::uint16_t position) {
 void ClearPowerBar(core::Context& ctx) {
   const display::PowerBarLayout& bar = Bar(ctx);
   display::FillBlock(ctx, bar.bytes, bar.cleared);
+}
+
+std::uint16_t ShotLengthAt(const core::ClubReach& reach, std::uint16_t position,
+                           std::uint16_t barPositions) {
+  // The position on the 320-position scale.
+  const auto power = static_cast<std::uint16_t>(position * kPowerPositions / barPositions);
+  // MinYards at power 0, rising by (MaxYards - MinYards) / 320 yards a position,
+  // counted in 128ths of a yard; unsigned 16-bit arithmetic throughout.
+  const auto span = static_cast<std::uint16_t>(reach.MaxYards - reach.MinYards);
+  const auto perPosition = static_cast<std::uint16_t>(
+      static_cast<std::uint16_t>(span * kYardFraction) / kPowerPositions);
+  const auto gained = static_cast<std::uint16_t>(perPosition * power);
+  return static_cast<std::uint16_t>(reach.MinYards + gained / kYardFraction);
 }
 
 std::uint8_t RunPowerBar(core::Context& ctx) {
@@ -92,7 +90,7 @@ std::uint8_t RunPowerBar(core::Context& ctx) {
       state.TickCounter = 0;
     }
     if (const std::optional<std::uint8_t> key = input::PollKey(ctx)) {
-      state.TickCounter = ShotLength(state.CurrentReach, PowerOf(state.TickCounter, bar.positions));
+      state.TickCounter = ShotLengthAt(state.CurrentReach, state.TickCounter, bar.positions);
       return *key;
     }
   }
