@@ -68,7 +68,7 @@ class Session {
       if (!platform::WritePng(frame, options_.screenshot, error)) Fail(error);
     }
     if (!options_.state.empty() &&
-        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen()), error)) {
+        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen(), pc_->Now()), error)) {
       Fail(error);
     }
     if (!options_.dumpMap.empty() &&
