@@ -89,6 +89,7 @@ bench: build
 	bench/idle-cpu $(BUILD)/golf320 hole
 	$(BUILD)/bench/swing_pace
 	bench/swing-cpu $(BUILD)/golf320
+	bench/round $(BUILD)/golf320
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
