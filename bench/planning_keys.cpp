@@ -3,6 +3,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/club_table.h"
 #include "course/geometry.h"
@@ -21,6 +22,8 @@ constexpr platform::Key kLeft{platform::scan::kLeft, true};
 constexpr platform::Key kRight{platform::scan::kRight, true};
 
 constexpr std::uint8_t kLastHole = 18;
+// The name typed for the top-ten table at the end of the round.
+constexpr std::string_view kName = "Planner";
 // The panel's two columns: the Driver to the 5 Iron, the 6 Iron to the Putter.
 constexpr std::uint8_t kClubsPerColumn = 7;
 
@@ -87,20 +90,37 @@ std::optional<platform::Key> PlanningKeys::Check() {
       stage_ = Stage::AfterStroke;
       return kSpace;
     case Stage::AfterStroke:
-      if (state_.HoleNumber != hole_) {
-        // The card: the turn has passed on.
-        if (plan_.outcome != Outcome::Holed) Mismatch("the card came early");
-        if (hole_ == kLastHole) throw platform::HostQuit{};
-        hole_ = state_.HoleNumber;
-        stage_ = Stage::Emptying;
-        plan_ = {};
-        return kSpace;
+      if (plan_.outcome != Outcome::Holed) {
+        if (state_.HoleNumber != hole_) Mismatch("the card came early");
+        CheckPrediction();
+        stage_ = Stage::FirstPoll;
+        return std::nullopt;
       }
-      CheckPrediction();
-      stage_ = Stage::FirstPoll;
-      return std::nullopt;
+      if (state_.HoleNumber == hole_) {
+        // Only the last card looks at the keyboard before the turn passes on: its
+        // top-ten table, which asks for the name by line input.
+        if (hole_ != kLastHole) Mismatch("the ball was not holed");
+        return std::nullopt;
+      }
+      // The card, waiting for its key with the turn passed on; the last one ends
+      // the round.
+      if (hole_ == kLastHole) throw platform::HostQuit{};
+      hole_ = state_.HoleNumber;
+      stage_ = Stage::Emptying;
+      plan_ = {};
+      return kSpace;
   }
   return std::nullopt;
+}
+
+std::optional<platform::Key> PlanningKeys::NextLineKey() {
+  if (stage_ != Stage::AfterStroke || hole_ != kLastHole || nameTyped_) {
+    throw std::runtime_error("the game asks for a line where none was planned");
+  }
+  if (nameKeys_ < kName.size())
+    return platform::Key{static_cast<std::uint8_t>(kName[nameKeys_++]), false};
+  nameTyped_ = true;
+  return kEnter;
 }
 
 std::optional<platform::Key> PlanningKeys::AtFirstPoll() {

@@ -1,9 +1,11 @@
 // The keys of the scripted round, decided at each keyboard check from the game's
 // state: the title's answers, then for every stroke the club on the shot panel,
 // the face stopped at the direction planned and the power bar at the position
-// planned, and a key for each card, until the card after the last hole.
+// planned, and a key for each card, until the card after the last hole (and the
+// name for its top-ten table, when it asks for one).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <iosfwd>
@@ -24,7 +26,8 @@ class PlanningKeys final : public platform::KeySource {
 
   // Throws platform::HostQuit at the card of the last hole, where the round is over.
   std::optional<platform::Key> Check() override;
-  std::optional<platform::Key> NextLineKey() override { return std::nullopt; }
+  // The name for the top-ten table after the last hole, and Return.
+  std::optional<platform::Key> NextLineKey() override;
 
  private:
   enum class Stage : std::uint8_t {
@@ -55,6 +58,8 @@ class PlanningKeys final : public platform::KeySource {
   bool putting_ = false;
   std::uint8_t hole_ = 1;
   std::uint8_t faceSteps_ = 0;
+  std::size_t nameKeys_ = 0;
+  bool nameTyped_ = false;
 };
 
 }  // namespace bench

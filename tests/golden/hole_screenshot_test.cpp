@@ -6,7 +6,6 @@
 // GOLF_UPDATE_GOLDEN=1 rewrites the screenshots instead (look at the new pictures
 // before committing them).
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <string>
@@ -22,6 +21,7 @@
 #include "platform/scan_out.h"
 #include "scoring/scorecard.h"
 #include "screens/help_screen.h"
+#include "tests/golden/golden_picture.h"
 #include "tests/scoring/card_fixture.h"
 #include "tests/support/rig.h"
 
@@ -74,23 +74,6 @@ core::MapBuffer FixtureHole() {
   for (std::size_t i = 0; i < 4; ++i) PutWord(map, core::trailer::kCupCandidates + 2 * i, cups[i]);
   PutWord(map, core::trailer::kTee, 155 * 320 + 56);
   return map;
-}
-
-bool ReadPng(const std::string& path, platform::Frame& frame) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return false;
-  frame.width = static_cast<int>(image.width);
-  frame.height = static_cast<int>(image.height);
-  frame.pixels.resize(bytes.size() / 3);
-  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
-    frame.pixels[i] = 0xFF000000u | (std::uint32_t{bytes[3 * i]} << 16) |
-                      (std::uint32_t{bytes[3 * i + 1]} << 8) | bytes[3 * i + 2];
-  }
-  return true;
 }
 
 // Each case draws its screen on a fresh machine; the screen is taken as it stands
@@ -171,28 +154,12 @@ TEST_P(GoldenScreenshot, MatchesTheStoredPicture) {
   platform::Frame frame;
   platform::ScanOut(rig.pc().Screen(), rig.pc().Now(), frame);
 
-  const char* update = std::getenv("GOLF_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
+  if (golden::Updating()) {
     std::string error;
     ASSERT_TRUE(platform::WritePng(frame, path, error)) << error;
     GTEST_SKIP() << "rewrote " << path;
   }
-
-  platform::Frame golden;
-  ASSERT_TRUE(ReadPng(path, golden))
-      << "cannot read " << path << "; run with GOLF_UPDATE_GOLDEN=1 to make it";
-  ASSERT_EQ(golden.width, frame.width);
-  ASSERT_EQ(golden.height, frame.height);
-  int differing = 0;
-  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
-    if (frame.pixels[i] == golden.pixels[i]) continue;
-    if (++differing <= 5) {
-      const auto width = static_cast<std::size_t>(frame.width);
-      ADD_FAILURE() << "pixel (" << i % width << ", " << i / width << "): " << std::hex
-                    << frame.pixels[i] << " against " << golden.pixels[i];
-    }
-  }
-  EXPECT_EQ(differing, 0);
+  golden::ExpectStoredPicture(frame, path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreenshot, ::testing::ValuesIn(kCases),
