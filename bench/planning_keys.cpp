@@ -117,8 +117,9 @@ std::optional<platform::Key> PlanningKeys::NextLineKey() {
   if (stage_ != Stage::AfterStroke || hole_ != kLastHole || nameTyped_) {
     throw std::runtime_error("the game asks for a line where none was planned");
   }
-  if (nameKeys_ < kName.size())
+  if (nameKeys_ < kName.size()) {
     return platform::Key{static_cast<std::uint8_t>(kName[nameKeys_++]), false};
+  }
   nameTyped_ = true;
   return kEnter;
 }
@@ -126,9 +127,10 @@ std::optional<platform::Key> PlanningKeys::NextLineKey() {
 std::optional<platform::Key> PlanningKeys::AtFirstPoll() {
   const bool expectPutt =
       plan_.outcome == Outcome::OnTheGreen || plan_.outcome == Outcome::PuttAgain;
-  putting_ = FaceShownAt(static_cast<std::uint8_t>(state_.FaceIndex % shot::kFaceEntries));
-  if (putting_ != expectPutt) Mismatch(putting_ ? "a putt came" : "the panel came");
-  if (putting_) {
+  const bool putting =
+      FaceShownAt(static_cast<std::uint8_t>(state_.FaceIndex % shot::kFaceEntries));
+  if (putting != expectPutt) Mismatch(putting ? "a putt came" : "the panel came");
+  if (putting) {
     plan_ = planner_.PlanPutt(state_);
     Log("putt");
     stage_ = Stage::Face;

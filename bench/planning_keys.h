@@ -55,7 +55,6 @@ class PlanningKeys final : public platform::KeySource {
   Stage stage_ = Stage::Title;
   std::deque<platform::Key> pending_;  // the title's answers, the panel's keys
   StrokePlan plan_;
-  bool putting_ = false;
   std::uint8_t hole_ = 1;
   std::uint8_t faceSteps_ = 0;
   std::size_t nameKeys_ = 0;
