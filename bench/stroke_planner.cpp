@@ -14,7 +14,7 @@
 #include "shot/flight.h"
 #include "shot/flight_cells.h"
 #include "shot/lie.h"
-#include "shot/power_bar.h"
+#include "shot/shot_length.h"
 #include "shot/water.h"
 #include "shot/yardage.h"
 
@@ -42,6 +42,14 @@ bool BallHiddenAt(std::uint16_t position) { return ((position - 1) / 4) % 2 == 0
 void ShowBall(core::GameState& s, bool hidden) {
   std::uint8_t& cell = s.Map[s.BallPosition];
   cell = hidden ? terrain::GroundCode(cell) : terrain::Marked(cell);
+}
+
+// The shot length of a stop at `position` of the build's bar of `barPositions`.
+std::uint16_t ShotLength(const core::ClubReach& reach, std::uint16_t position,
+                         std::uint16_t barPositions) {
+  return shot::ShotLengthOf(
+      reach,
+      static_cast<std::uint16_t>(position * std::uint32_t{shot::kPowerPositions} / barPositions));
 }
 
 void Aim(core::GameState& s, std::uint8_t entry) {
@@ -103,7 +111,7 @@ StrokePlanner::Trial StrokePlanner::TryStroke(const core::GameState& now, std::u
   s.CurrentClub = club;
   s.CurrentReach = core::ReachOf(s.SkillLevel, club, shot::LieOf(s.Map[s.BallPosition]));
   Aim(s, entry);
-  s.TickCounter = shot::ShotLengthAt(s.CurrentReach, position, barPositions_);
+  s.TickCounter = ShotLength(s.CurrentReach, position, barPositions_);
   ShowBall(s, BallHiddenAt(position));
   s.ShotSpot = s.BallPosition;
   shot::FlyBall(*ctx_);
@@ -162,7 +170,7 @@ StrokePlanner::Trial StrokePlanner::TryPutt(const core::GameState& now, std::uin
   core::GameState& s = *scratch_;
   s = now;
   Aim(s, entry);
-  s.TickCounter = shot::ShotLengthAt(s.CurrentReach, position, barPositions_);
+  s.TickCounter = ShotLength(s.CurrentReach, position, barPositions_);
   ShowBall(s, BallHiddenAt(position));
   green::RollPutt(*ctx_);
 
@@ -200,7 +208,7 @@ StrokePlan StrokePlanner::PlanStroke(const core::GameState& now) {
     long lastCells = -1;
     bool lastLow = false;
     for (std::uint16_t position = 1; position < barPositions_; ++position) {
-      const std::uint16_t yards = shot::ShotLengthAt(reach, position, barPositions_);
+      const std::uint16_t yards = ShotLength(reach, position, barPositions_);
       const std::uint16_t cells = shot::CellsOf(yards, now.YardsPerCell);
       const bool low = reach.RiseYards > yards;
       if (cells == lastCells && low == lastLow) continue;
@@ -232,7 +240,7 @@ StrokePlan StrokePlanner::PlanPutt(const core::GameState& now) {
   long lastLength = -1;
   for (std::uint16_t position = 1; position < barPositions_; ++position) {
     const std::uint16_t length =
-        green::PuttLengthFor(shot::ShotLengthAt(base->CurrentReach, position, barPositions_));
+        green::PuttLengthFor(ShotLength(base->CurrentReach, position, barPositions_));
     if (length == lastLength) continue;
     lastLength = length;
     for (std::uint8_t entry = 0; entry < shot::kFaceEntries; ++entry) {

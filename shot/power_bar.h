@@ -14,11 +14,6 @@ namespace shot {
 // far end; the key is returned. The face stays drawn.
 std::uint8_t RunPowerBar(core::Context& ctx);
 
-// The shot length in yards of a key at `position` of a bar of `barPositions`: the
-// position scaled to 320, then MinYards at 0 rising toward MaxYards at the far end.
-std::uint16_t ShotLengthAt(const core::ClubReach& reach, std::uint16_t position,
-                           std::uint16_t barPositions);
-
 // Every fourth step: flips BlinkState and hides (0) or shows (FFh) the ball marker.
 void BlinkBall(core::Context& ctx);
 // Draws the bar's growing end for position `position` on every line of the bar;
