@@ -129,6 +129,9 @@ std::string StateJson(const core::GameState& state, const platform::VideoBios& s
   drop.Number("DropColumn", d.DropColumn);
   drop.Number("WaterSpot", d.WaterSpot);
   json.Object("DropLine", drop);
+  json.Number("FlagBase", state.FlagBase);
+  json.Number("FlagLane", state.FlagLane);
+  json.Number("FlagStep", state.FlagStep);
   json.Number("PaletteMemory", state.PaletteMemory);
   json.Number("EscMenuActive", state.EscMenuActive);
   json.Numbers("ScoreTable", state.ScoreTable);

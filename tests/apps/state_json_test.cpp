@@ -34,6 +34,9 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   state->Flight.RowFraction = 15;
   state->Drop.ColDir = 'l';
   state->Drop.WaterSpot = 1234;
+  state->FlagBase = 25908;
+  state->FlagLane = 4;
+  state->FlagStep = 308;
   state->ScoreTable[0] = 4;
   state->ScoreTable[323] = 9;
   platform::VideoMemory memory;
@@ -65,6 +68,9 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
       "\"RowFraction\": 15},",
       "\"DropLine\": {\"ColDir\": \"l\",",
       "\"WaterSpot\": 1234},",
+      "\"FlagBase\": 25908,",
+      "\"FlagLane\": 4,",
+      "\"FlagStep\": 308,",
       "\"ScoreTable\": [4,0,",
       ",0,9],",
       "\"VideoMode\": 4,",
