@@ -27,6 +27,17 @@ constexpr int kFromLastLane = (kLanes - 1) * kLaneRows * kRowCells + (kStepsPerL
 // The screen shows the flag at every fourth step, four pixels at a time.
 constexpr std::uint16_t kStepsPerRefresh = 4;
 
+// What the step's own instructions took on the PC's 8088, which the emulated
+// machine does not count by itself (it charges only the video bytes): about 255
+// cycles for each cell (its two positions, three map bytes, the save byte, the
+// tests and the loop) and about 600 for each cell-group redraw (a division by 320,
+// a multiplication by 80, four cells' colours shifted into the byte), 15 and 35
+// turns of 17 cycles. The shot panel's wait does little else on the range, so this
+// sets the flag's pace: a lane in about 3.2 s rather than 0.15 s.
+constexpr std::uint32_t kCellWorkTurns = 15;
+constexpr std::uint32_t kRedrawWorkTurns = 35;
+constexpr std::uint32_t kRedrawsPerRefresh = 2 * core::kPracticeFlagCells;
+
 // Whether (row, column) from the reference cell is part of the figure: the pole in
 // columns 0-1, and the pennant flying right from it, widest in rows 9-10.
 constexpr bool InFigure(int row, int col) {
@@ -101,6 +112,9 @@ void StepPracticeFlag(core::Context& ctx) {
     state.Map[previous] = left;
     if (refresh) display::RedrawCellGroup(ctx, previous);
   }
+
+  ctx.pc.BusyWait(core::kPracticeFlagCells * kCellWorkTurns +
+                  (refresh ? kRedrawsPerRefresh * kRedrawWorkTurns : 0));
 
   ++state.FlagBase;
   ++state.FlagStep;
