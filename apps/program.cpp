@@ -125,6 +125,14 @@ class Session {
         state_->CourseFileMissing != 0 && !why.empty()) {
       Report(why);
     }
+    // A top-ten table kept its old scores because the new ones could not be put on
+    // the disk; the entry the player saw in it is lost.
+    if (state_->TopTenNotWritten != 0) {
+      const std::string why = pc.Files().WhyNotWritten(state_->UnwrittenTopTen);
+      Report(state_->UnwrittenTopTen.DottedName() +
+             " could not be written back, so the entry shown in it is lost" +
+             (why.empty() ? std::string() : " (" + why + ")"));
+    }
     pc_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
   }
