@@ -52,6 +52,8 @@ Environment Environment::OfThisProcess(const char* argv0) {
   if (ec && argv0 != nullptr) exe = fs::absolute(argv0, ec);
   env.executableDirectory = exe.parent_path();
   if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) env.xdgConfigHome = xdg;
+  if (const char* xdg = std::getenv("XDG_PICTURES_DIR")) env.xdgPicturesDir = xdg;
   if (const char* home = std::getenv("HOME")) env.home = home;
   return env;
 }

@@ -13,8 +13,10 @@ namespace apps {
 struct Environment {
   std::filesystem::path currentDirectory;
   std::filesystem::path executableDirectory;
-  std::string xdgDataHome;  // $XDG_DATA_HOME, may be empty
-  std::string home;         // $HOME, may be empty
+  std::string xdgDataHome;     // $XDG_DATA_HOME, may be empty
+  std::string xdgConfigHome;   // $XDG_CONFIG_HOME, may be empty
+  std::string xdgPicturesDir;  // $XDG_PICTURES_DIR, may be empty
+  std::string home;            // $HOME, may be empty
 
   // The running program's.
   static Environment OfThisProcess(const char* argv0);

@@ -1,5 +1,7 @@
 #include "apps/program.h"
 
+#include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -7,11 +9,14 @@
 #include <vector>
 
 #include "apps/chained_keys.h"
+#include "apps/course_file_notes.h"
 #include "apps/data_dirs.h"
 #include "apps/end_at_close.h"
 #include "apps/options.h"
 #include "apps/output_files.h"
+#include "apps/pictures_dir.h"
 #include "apps/recording_file.h"
+#include "apps/screenshot_file.h"
 #include "apps/state_json.h"
 #include "core/context.h"
 #include "core/game_state.h"
@@ -72,6 +77,21 @@ class Session {
     }
   }
 
+  // Print Screen in the window: the picture shown goes into `folder` under a name of
+  // its own, which is said on standard output; a failure is said and the game goes on.
+  void TakeScreenshot(const platform::Frame& frame, const std::filesystem::path& folder) const {
+    const std::time_t now = std::time(nullptr);
+    std::tm when{};
+    localtime_r(&now, &when);
+    std::filesystem::path written;
+    std::string error;
+    if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
+      std::cout << "screenshot: " << written.string() << std::endl;
+    } else {
+      Report(error);
+    }
+  }
+
   // Plays the game on `host` with `keys`; returns the exit code.
   int Play(platform::Host& host, platform::KeySource& keys, platform::SpeakerListener* audio) {
     RecordingFile recordFile;
@@ -115,23 +135,15 @@ class Session {
     WriteSnapshots();
     if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
-    if (state_->CourseFileShort != 0) {
-      Report(state_->ShortCourseFile.DottedName() +
-             " ends before its picture is complete; it was treated as missing");
-    }
-    // The last hole file the game asked for could not be read (the round ended
-    // there, or the title or practice screen went on without its picture): say why.
-    if (const std::string why = pc.Files().WhyNotOpened(state_->HoleFile);
-        state_->CourseFileMissing != 0 && !why.empty()) {
-      Report(why);
-    }
+    const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
+    for (const std::string& note : CourseFileNotes(*state_, why)) Report(note);
     // A top-ten table kept its old scores because the new ones could not be put on
     // the disk; the entry the player saw in it is lost.
     if (state_->TopTenNotWritten != 0) {
-      const std::string why = pc.Files().WhyNotWritten(state_->UnwrittenTopTen);
+      const std::string reason = pc.Files().WhyNotWritten(state_->UnwrittenTopTen);
       Report(state_->UnwrittenTopTen.DottedName() +
              " could not be written back, so the entry shown in it is lost" +
-             (why.empty() ? std::string() : " (" + why + ")"));
+             (reason.empty() ? std::string() : " (" + reason + ")"));
     }
     pc_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
@@ -193,8 +205,8 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     script = std::move(*keys);
   }
 
-  const DirectoryChoice choice = ChooseDirectories(
-      options.dir, program, Environment::OfThisProcess(argc > 0 ? argv[0] : nullptr));
+  const Environment env = Environment::OfThisProcess(argc > 0 ? argv[0] : nullptr);
+  const DirectoryChoice choice = ChooseDirectories(options.dir, program, env);
   if (!choice.dirs) {
     report(choice.error);
     return choice.exitCode;
@@ -222,6 +234,9 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     return kExitFailed;
   }
   host->SetOnClose([&session] { session.WriteSnapshots(); });
+  host->SetOnScreenshot(
+      [&session, pictures = PicturesDirectory(env, choice.dirs->data)](
+          const platform::Frame& frame) { session.TakeScreenshot(frame, pictures); });
   // A key file plays first; the keyboard takes over once it has run out, unless it
   // ends with a close, where the recorded window was closed and the session ends.
   const bool scriptCloses = !script.empty() && script.back().close;

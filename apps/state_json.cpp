@@ -65,6 +65,15 @@ class JsonObject {
   std::vector<std::string> fields_;
 };
 
+JsonObject Box(const core::CellBox& box) {
+  JsonObject json;
+  json.Number("MinRow", box.minRow);
+  json.Number("MaxRow", box.maxRow);
+  json.Number("MinCol", box.minCol);
+  json.Number("MaxCol", box.maxCol);
+  return json;
+}
+
 }  // namespace
 
 // The one list of what the state file holds; a new GameState field goes here.
@@ -129,6 +138,14 @@ std::string StateJson(const core::GameState& state, const platform::VideoBios& s
   drop.Number("DropColumn", d.DropColumn);
   drop.Number("WaterSpot", d.WaterSpot);
   json.Object("DropLine", drop);
+  json.Number("GreenFileMissing", state.GreenFileMissing);
+  json.Object("HoleGreenBox", Box(state.HoleGreenBox));
+  json.Object("PictureGreenBox", Box(state.PictureGreenBox));
+  json.Number("HoleCupPosition", state.HoleCupPosition);
+  json.Number("PuttStart", state.PuttStart);
+  json.Number("PuttLength", state.PuttLength);
+  json.Number("Travelled", state.Travelled);
+  json.Number("SlopePause", state.SlopePause);
   json.Number("PaletteMemory", state.PaletteMemory);
   json.Number("EscMenuActive", state.EscMenuActive);
   json.Numbers("ScoreTable", state.ScoreTable);

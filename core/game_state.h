@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/cell_box.h"
 #include "core/hole_map.h"
 #include "platform/dos_files.h"
 
@@ -107,6 +108,30 @@ struct GameState {
   MapOffset CupPosition = 0;
   MapOffset KeptCupPosition = 0;
   std::uint8_t WindIndex = 0;  // 0 calm, 1 left, 2 right, 3 down, 4 up
+
+  // The green. Its file's two digits are copied from the hole file's at each load.
+  platform::Fcb GreenFile = platform::Fcb::Named("GREEN00.DAT");
+  // A green file that cannot be opened ends the round; the program names it on
+  // standard error once the screen is back in text mode (a short one is reported
+  // as CourseFileShort).
+  std::uint8_t GreenFileMissing = 0;  // 0xFF once a green file could not be opened
+  CellBox HoleGreenBox{};             // the green's cells on the hole map (67h)
+  CellBox PictureGreenBox{};          // the putting surface on the green picture
+  MapOffset HoleCupPosition = 0;      // the cup on the hole map while putting
+
+  // The putt in progress. Speeds and places inside a cell are in 64ths of a cell.
+  MapOffset PuttStart = 0;       // where the putt began: the ball goes back there after a penalty
+  std::uint16_t PuttLength = 0;  // how far it rolls on flat green, in cells
+  std::uint16_t Travelled = 0;   // cells rolled so far along the aimed line
+  std::uint16_t SumCol = 0;      // ColStep added up once a pass
+  std::uint16_t SumRow = 0;      // RowStep added up once a pass
+  std::uint16_t VelCol = 0;      // speed along the columns, a pass; low 8 bits step
+  std::uint16_t VelRow = 0;      // speed along the rows, a pass; low 8 bits step
+  std::uint8_t FracCol = 0;      // place inside the cell, modulo 256
+  std::uint8_t FracRow = 0;
+  std::uint16_t RollRow = 0;  // the ball's row and column
+  std::uint16_t RollCol = 0;
+  std::uint8_t SlopePause = 0;  // cell moves still to make before a slope pushes again
 
   // Club and swing.
   std::uint8_t CurrentClub = 0;  // 0 Driver .. 13 Putter

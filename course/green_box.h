@@ -4,19 +4,14 @@
 #include <cstdint>
 #include <span>
 
+#include "core/cell_box.h"
 #include "core/hole_map.h"
 
 namespace course {
 
 // Smallest and largest row and column of the cells that pass a green test. With no
 // such cell it stays at its starting values: rows 200 and 0, columns 320 and 0.
-struct GreenBox {
-  std::uint16_t minRow = 200;
-  std::uint16_t maxRow = 0;
-  std::uint16_t minCol = 320;
-  std::uint16_t maxCol = 0;
-  bool operator==(const GreenBox&) const = default;
-};
+using GreenBox = core::CellBox;
 
 // Whether a map byte counts as green for one measurement.
 using GreenTest = bool (*)(std::uint8_t cell);

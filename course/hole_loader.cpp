@@ -1,7 +1,6 @@
 #include "course/hole_loader.h"
 
 #include <optional>
-#include <span>
 
 #include "course/run_length.h"
 
@@ -21,47 +20,53 @@ std::uint32_t PaddedBytes(std::uint32_t fileSize) {
 
 }  // namespace
 
-std::uint8_t NextFileByte(core::Context& ctx) {
+std::uint8_t NextFileByte(core::Context& ctx, platform::Fcb& file) {
   core::GameState& s = ctx.state;
   if (s.RecordIndex == core::kRecordBytes) {
-    ctx.pc.SequentialRead(s.HoleFile);
+    ctx.pc.SequentialRead(file);
     s.RecordIndex = 0;
   }
   if (s.FileBytesLeft > 0) --s.FileBytesLeft;
   return s.RecordBuffer[s.RecordIndex++];
 }
 
-void LoadHoleFile(core::Context& ctx) {
+std::uint8_t NextFileByte(core::Context& ctx) { return NextFileByte(ctx, ctx.state.HoleFile); }
+
+CourseFileLoad DecodeCourseFile(core::Context& ctx, platform::Fcb& file,
+                                std::span<std::uint8_t> out) {
   core::GameState& s = ctx.state;
   platform::Pc& pc = ctx.pc;
 
-  s.CourseFileMissing = 0;
-  if (!pc.Open(s.HoleFile)) {
-    s.CourseFileMissing = kMissing;
-    return;
-  }
-  s.HoleFile.currentBlock = 0;
-  s.HoleFile.recordSize = core::kRecordBytes;
-  s.HoleFile.currentRecord = 0;
-  s.FileBytesLeft = PaddedBytes(s.HoleFile.fileSize);
+  if (!pc.Open(file)) return CourseFileLoad::Missing;
+  file.currentBlock = 0;
+  file.recordSize = core::kRecordBytes;
+  file.currentRecord = 0;
+  s.FileBytesLeft = PaddedBytes(file.fileSize);
   pc.SetTransferArea(s.RecordBuffer);
-  pc.SequentialRead(s.HoleFile);
+  pc.SequentialRead(file);
   s.RecordIndex = 0;
 
-  // The pairs run straight into the map buffer; the file has no end marker, so a
-  // file whose pairs run out before the buffer is full is taken as missing (the
-  // round cannot be played on half a map) and remembered for the message at exit.
-  const bool complete =
-      DecodePairs(std::span<std::uint8_t>(s.Map), [&]() -> std::optional<std::uint8_t> {
-        if (s.FileBytesLeft == 0) return std::nullopt;
-        return NextFileByte(ctx);
-      });
+  // The pairs run straight into the buffer. The file has no end marker, so a file
+  // whose pairs run out before the buffer is full is remembered for the message at
+  // exit: the round cannot be played on half a picture.
+  const bool complete = DecodePairs(out, [&]() -> std::optional<std::uint8_t> {
+    if (s.FileBytesLeft == 0) return std::nullopt;
+    return NextFileByte(ctx, file);
+  });
   if (!complete) {
-    s.CourseFileMissing = kMissing;
     s.CourseFileShort = kMissing;
-    s.ShortCourseFile = s.HoleFile;
+    s.ShortCourseFile = file;
   }
-  pc.Close(s.HoleFile);
+  pc.Close(file);
+  return complete ? CourseFileLoad::Complete : CourseFileLoad::Short;
+}
+
+void LoadHoleFile(core::Context& ctx) {
+  core::GameState& s = ctx.state;
+  s.CourseFileMissing = 0;
+  if (DecodeCourseFile(ctx, s.HoleFile, s.Map) != CourseFileLoad::Complete) {
+    s.CourseFileMissing = kMissing;
+  }
 }
 
 }  // namespace course

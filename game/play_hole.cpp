@@ -2,6 +2,7 @@
 
 #include "core/stroke_digits.h"
 #include "display/display.h"
+#include "green/play_green.h"
 #include "shot/choose_club.h"
 #include "shot/club_face.h"
 #include "shot/flight.h"
@@ -79,9 +80,10 @@ void PlayHole(core::Context& ctx) {
     }
     if (state.Map[state.BallPosition] == kGreenUnderBall) {
       sound::PlayTune(ctx, sound::kGreenTune);
-      // Putting arrives with the green's picture; until then a ball on the green
-      // ends the turn as if it were holed.
-      return;
+      // Putting on the green's picture: holed, or back on the hole with the next
+      // stroke already counted.
+      if (green::PlayGreen(ctx) == green::GreenOutcome::Holed) return;
+      continue;
     }
     if (state.BallPosition == state.CupPosition) return;
     AddStroke(state);

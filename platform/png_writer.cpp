@@ -65,11 +65,11 @@ bool WritePng(const Frame& frame, const std::string& path, std::string& error) {
   return WritePng(frame, path, PngChannels::Rgb, error);
 }
 
-bool WritePng(const Frame& frame, const std::string& path, PngChannels channels,
-              std::string& error) {
+bool EncodePng(const Frame& frame, PngChannels channels, std::vector<std::uint8_t>& encoded,
+               std::string& error) {
   if (frame.width <= 0 || frame.height <= 0 ||
       frame.pixels.size() != std::size_t(frame.width) * std::size_t(frame.height)) {
-    error = "cannot write " + path + ": the frame has no picture of its stated size";
+    error = "the frame has no picture of its stated size";
     return false;
   }
 
@@ -90,11 +90,17 @@ bool WritePng(const Frame& frame, const std::string& path, PngChannels channels,
 
   // Room for the worst case (stored blocks cost a few bytes in a thousand, and
   // each row has its filter byte), so appending never has to grow it.
-  std::vector<std::uint8_t> encoded;
+  encoded.clear();
   encoded.reserve(bytes.size() + rows.size() + bytes.size() / 100 + 4096);
-  std::string pngError;
-  if (!Encode(&encoded, frame, channels, rows, pngError)) {
-    error = "cannot write " + path + ": " + pngError;
+  return Encode(&encoded, frame, channels, rows, error);
+}
+
+bool WritePng(const Frame& frame, const std::string& path, PngChannels channels,
+              std::string& error) {
+  std::vector<std::uint8_t> encoded;
+  std::string why;
+  if (!EncodePng(frame, channels, encoded, why)) {
+    error = "cannot write " + path + ": " + why;
     return false;
   }
   return WriteFileWhole(path, encoded, error);

@@ -3,12 +3,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/scan_out.h"
 
 namespace platform {
 
 enum class PngChannels : std::uint8_t { Rgb, Rgba };
+
+// Encodes the frame as a PNG image in memory, one image pixel per frame pixel, 8 bits
+// per channel. False (and `error` says why) when the frame has no picture of its
+// stated size or the encoder fails.
+bool EncodePng(const Frame& frame, PngChannels channels, std::vector<std::uint8_t>& encoded,
+               std::string& error);
 
 // Writes the frame, one image pixel per frame pixel, 8 bits per channel (RGB unless
 // asked for RGBA, the alpha taken from the frame's top byte). The image is encoded

@@ -67,7 +67,9 @@ std::string SizeText(std::uintmax_t bytes) {
 // Puts the finished temporary file at `path` unless a file is there already. A
 // file system without the no-replace rename gets a hard link, which also fails when
 // the name is taken; one without either falls back to a look before the rename.
-int PublishIfAbsent(const std::filesystem::path& temp, const std::filesystem::path& path) {
+// A name that is taken is a success for Keep and EEXIST for Refuse.
+int PublishIfAbsent(const std::filesystem::path& temp, const std::filesystem::path& path,
+                    WhenPresent whenPresent) {
   if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
     return 0;
   }
@@ -89,7 +91,7 @@ int PublishIfAbsent(const std::filesystem::path& temp, const std::filesystem::pa
   }
   if (failure == EEXIST) {
     ::unlink(temp.c_str());  // another run made the file first: theirs stays
-    return 0;
+    return whenPresent == WhenPresent::Keep ? 0 : EEXIST;
   }
   return failure;
 }
@@ -223,8 +225,8 @@ bool OutputFile::Commit(std::string& error, WhenPresent whenPresent) {
   fd_ = -1;
   closeFd_ = true;
   if (failure == 0 && !direct_) {
-    if (whenPresent == WhenPresent::Keep) {
-      failure = PublishIfAbsent(temp_, path_);
+    if (whenPresent != WhenPresent::Replace) {
+      failure = PublishIfAbsent(temp_, path_, whenPresent);
     } else if (::rename(temp_.c_str(), path_.c_str()) != 0) {
       failure = errno;
     }

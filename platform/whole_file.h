@@ -32,6 +32,7 @@ int CreateTempFile(const std::filesystem::path& temp);
 enum class WhenPresent : std::uint8_t {
   Replace,  // the new file takes the name
   Keep,     // the file already there stays (another run made it first)
+  Refuse,   // the file already there stays and the write fails: File exists
 };
 
 // One output being written, from Open to Commit. Destroyed before Commit, it

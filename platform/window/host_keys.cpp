@@ -48,6 +48,7 @@ HostKeyPress MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint16 modif
   if ((modifiers & KMOD_ALT) != 0 && enter) return {HostKeyAction::ToggleFullscreen, {}};
   if ((modifiers & KMOD_ALT) != 0 && scancode == SDL_SCANCODE_F4) return {HostKeyAction::Close, {}};
   if ((modifiers & kShortcutModifiers) != 0) return {};
+  if (scancode == SDL_SCANCODE_PRINTSCREEN) return {HostKeyAction::Screenshot, {}};
   if (enter) return Game(13, false);
   switch (keycode) {
     case SDLK_ESCAPE:

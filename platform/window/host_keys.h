@@ -16,6 +16,7 @@ enum class HostKeyAction : std::uint8_t {
   GameKey,           // `key` goes to the game
   ToggleFullscreen,  // Alt+Enter
   Close,             // Alt+F4, for window managers that leave it to the program
+  Screenshot,        // Print Screen: the screen as shown, written as a picture file
 };
 
 struct HostKeyPress {
@@ -25,8 +26,10 @@ struct HostKeyPress {
 
 // A key-down event: Enter, Esc, Backspace and Tab by their meaning; the extended
 // keys (arrows, F1-F10, Home, End, PgUp, PgDn, Ins, Del) by their position, the
-// keypad's too while Num Lock is off. Any Alt, Ctrl or GUI combination is the
-// host's (Alt+Enter toggles full screen, Alt+F4 closes) and never reaches the game.
+// keypad's too while Num Lock is off. Print Screen, alone or with Shift as on the
+// PC's own keyboard, takes a screenshot and never reaches the game either. Any Alt,
+// Ctrl or GUI combination is the host's (Alt+Enter toggles full screen, Alt+F4
+// closes; the others are left to the desktop) and never reaches the game.
 HostKeyPress MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint16 modifiers);
 
 // A text-input event: the characters typed in the host's layout, printable ASCII

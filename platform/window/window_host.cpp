@@ -251,6 +251,9 @@ void WindowHost::HandleEvent(const SDL_Event& event) {
         if (event.key.repeat == 0) ToggleFullscreen();
       } else if (press.action == HostKeyAction::Close) {
         RequestClose();
+      } else if (press.action == HostKeyAction::Screenshot) {
+        // frame_ is the picture last presented: the screen exactly as shown.
+        if (event.key.repeat == 0 && onScreenshot_) onScreenshot_(frame_);
       } else if (press.action == HostKeyAction::GameKey) {
         keys_.Push(press.key);
         keyArrived_ = true;

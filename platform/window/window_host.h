@@ -49,6 +49,12 @@ class WindowHost final : public Host, public SpeakerListener {
   // Called once when the host itself ends the session after a close (no keyboard
   // check came in time), before the game is told to quit.
   void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+  // Called when Print Screen is pressed, with the picture the window shows at that
+  // moment at the screen's native size (empty before the first picture). The
+  // program decides where it goes; the key never reaches the game.
+  void SetOnScreenshot(std::function<void(const Frame&)> onScreenshot) {
+    onScreenshot_ = std::move(onScreenshot);
+  }
 
   // After a close the game runs on unpaced and unseen to its next keyboard check,
   // where the program ends the session; Pace throws HostQuit only if that check has
@@ -101,6 +107,7 @@ class WindowHost final : public Host, public SpeakerListener {
   bool closeRequested_ = false;
   std::uint64_t closeDeadlineTicks_ = 0;  // when the host ends the session itself
   std::function<void()> onClose_;
+  std::function<void(const Frame&)> onScreenshot_;
 };
 
 }  // namespace platform

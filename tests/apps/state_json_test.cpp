@@ -34,6 +34,14 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   state->Flight.RowFraction = 15;
   state->Drop.ColDir = 'l';
   state->Drop.WaterSpot = 1234;
+  state->GreenFileMissing = 0xFF;
+  state->HoleGreenBox = {73, 107, 110, 163};
+  state->PictureGreenBox = {40, 159, 60, 259};
+  state->HoleCupPosition = 25056;
+  state->PuttStart = 32156;
+  state->PuttLength = 302;
+  state->Travelled = 151;
+  state->SlopePause = 6;
   state->ScoreTable[0] = 4;
   state->ScoreTable[323] = 9;
   platform::VideoMemory memory;
@@ -65,6 +73,15 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
       "\"RowFraction\": 15},",
       "\"DropLine\": {\"ColDir\": \"l\",",
       "\"WaterSpot\": 1234},",
+      "\"GreenFileMissing\": 255,",
+      "\"HoleGreenBox\": {\"MinRow\": 73, \"MaxRow\": 107, \"MinCol\": 110, \"MaxCol\": 163},",
+      "\"PictureGreenBox\": {\"MinRow\": 40, \"MaxRow\": 159, \"MinCol\": 60, \"MaxCol\": "
+      "259},",
+      "\"HoleCupPosition\": 25056,",
+      "\"PuttStart\": 32156,",
+      "\"PuttLength\": 302,",
+      "\"Travelled\": 151,",
+      "\"SlopePause\": 6,",
       "\"ScoreTable\": [4,0,",
       ",0,9],",
       "\"VideoMode\": 4,",

@@ -187,13 +187,21 @@ TEST(WriteFileWhole, WhatItKeepsAndWhatItRefuses) {
       WriteFileWhole(dir.path() / "fresh", Bytes("made"), error, platform::WhenPresent::Keep))
       << error;
   EXPECT_EQ(Contents(dir.path() / "fresh"), "made");
+  // Refuse: the file there stays too, but the write says so; a missing one is written.
+  EXPECT_FALSE(WriteFileWhole(secret, Bytes("other"), error, platform::WhenPresent::Refuse));
+  EXPECT_EQ(error, "cannot write " + secret.string() + ": File exists");
+  EXPECT_EQ(Contents(secret), "new");
+  ASSERT_TRUE(
+      WriteFileWhole(dir.path() / "fresh2", Bytes("made"), error, platform::WhenPresent::Refuse))
+      << error;
+  EXPECT_EQ(Contents(dir.path() / "fresh2"), "made");
   // A folder in the way, and a folder that is missing.
   fs::create_directory(dir.path() / "folder");
   EXPECT_FALSE(WriteFileWhole(dir.path() / "folder", Bytes("x"), error));
   EXPECT_EQ(error, "cannot write " + (dir.path() / "folder").string() + ": it is a directory");
   EXPECT_FALSE(WriteFileWhole(dir.path() / "missing" / "x", Bytes("x"), error));
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"folder", "fresh", "secret"}));
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"folder", "fresh", "fresh2", "secret"}));
 }
 
 // A stream that is written as it goes, its header completed at the end.

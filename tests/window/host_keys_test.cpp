@@ -45,6 +45,11 @@ TEST(HostKeys, KeyPressesBecomeThePcsKeys) {
       // The host's shortcuts.
       {SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, HostKeyAction::ToggleFullscreen, {}},
       {SDL_SCANCODE_F4, SDLK_F4, KMOD_LALT, HostKeyAction::Close, {}},
+      {SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE, HostKeyAction::Screenshot, {}},
+      {SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_LSHIFT, HostKeyAction::Screenshot, {}},
+      // Ctrl, Alt or GUI with Print Screen are the desktop's own screenshot keys.
+      {SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_LCTRL, HostKeyAction::None, {}},
+      {SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_LALT, HostKeyAction::None, {}},
       {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LCTRL, HostKeyAction::None, {}},
       {SDL_SCANCODE_F1, SDLK_F1, KMOD_RALT, HostKeyAction::None, {}},
       {SDL_SCANCODE_UP, SDLK_UP, KMOD_LGUI, HostKeyAction::None, {}},

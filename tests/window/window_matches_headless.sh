@@ -5,7 +5,9 @@
 # Starts Xvfb on a free display, starts golf320 in a window recording its keys,
 # types the four answers of the title screen with xdotool, replays the recording
 # headless, and then waits (up to a limit) until a capture of the window matches
-# the headless screenshot. Closes the window with Alt+F4, replays the whole
+# the headless screenshot. Presses Print Screen and checks that the picture written
+# into the pictures folder is that same screenshot, and that the key never reached
+# the game. Closes the window with Alt+F4, replays the whole
 # recording (now ending with its close) headless again, and checks that the game's
 # state and screen at the close are identical to the replay's, field for field and
 # pixel for pixel.
@@ -54,8 +56,9 @@ wait_for 20 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/x
 export DISPLAY=":$(head -n1 "$work/display")"
 echo "virtual screen $DISPLAY"
 
-"$golf" --scale 3 --dir "$work/window" --record "$work/keys.txt" --state "$work/window.json" \
-  --screenshot "$work/window.png" 2>"$work/window.err" &
+XDG_PICTURES_DIR="$work/pictures" \
+  "$golf" --scale 3 --dir "$work/window" --record "$work/keys.txt" --state "$work/window.json" \
+  --screenshot "$work/window.png" >"$work/window.out" 2>"$work/window.err" &
 golf_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^golf320$' | head -n1) || true
 [ -n "$wid" ] || { echo "the window did not appear"; cat "$work/window.err"; exit 1; }
@@ -88,6 +91,15 @@ if ! wait_for 60 captured_match; then
 fi
 cat "$work/compare.txt"
 
+# Print Screen: the screen as shown, at its native size, into the pictures folder.
+xdotool key --window "$wid" Print
+said() { grep -q '^screenshot: ' "$work/window.out"; }
+wait_for 20 said || { echo "Print Screen wrote nothing"; cat "$work/window.err"; exit 1; }
+shot=$(sed -n 's/^screenshot: //p' "$work/window.out")
+[[ "$shot" == "$work/pictures/golf320-"[0-9-]*.png ]] || { echo "unexpected name: $shot"; exit 1; }
+cmp "$shot" "$work/headless.png" || { echo "the Print Screen picture is not the screen"; exit 1; }
+echo "Print Screen wrote $(basename "$shot")"
+
 # The window goes away while the key is being sent, which xdotool reports.
 xdotool key --window "$wid" alt+F4 2>/dev/null || true
 status=0
@@ -97,6 +109,8 @@ golf_pid=""
 last=$(grep -v '^#' "$work/keys.txt" | tail -n1)
 [[ "$last" =~ ^[0-9]+\ close$ ]] || { echo "the recording does not end with its close: $last"; exit 1; }
 echo "closed: $last"
+lines=$(grep -c '^[0-9]' "$work/keys.txt")
+[ "$lines" -eq 5 ] || { echo "Print Screen reached the game: $lines key lines"; exit 1; }
 
 "$golf" --headless --dir "$work/closed" --input "$work/keys.txt" \
   --screenshot "$work/closed.png" --state "$work/closed.json"

@@ -83,12 +83,7 @@ RgbImage RenderGolf320(const LoadedPicture& picture, int pin) {
       const std::span<const std::uint8_t> pic(picture.map.data(), core::kMapCells);
       const GreenBox hb = HoleGreenBox(hole), pb = PictureGreenBox(pic);
       if (hb.maxCol > hb.minCol && hb.maxRow > hb.minRow) {
-        const core::MapOffset c = HoleToGreen(cup, hb, pb);
-        for (const auto& [row, first, last] : kCupDisc)
-          for (int col = first; col <= last; ++col) {
-            const int at = int(c) + row * core::kMapColumns + col;
-            if (at >= 0 && at < int(core::kMapCells)) state->Map[std::size_t(at)] = 0x70;
-          }
+        green::WriteCup(state->Map, HoleToGreen(cup, hb, pb));
       }
     }
   }

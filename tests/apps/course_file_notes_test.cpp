@@ -1,0 +1,56 @@
+// The lines the program writes to standard error about course files that ended the
+// round.
+#include "apps/course_file_notes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(CourseFileNotes, NameEachFileThatEndedTheRound) {
+  struct Case {
+    const char* what;
+    const char* shortFile;  // nullptr: none
+    bool holeMissing, greenMissing;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"none", nullptr, false, false, {}},
+      {"short hole file",
+       "HOLE07.DAT",
+       false,
+       false,
+       {"HOLE07.DAT ends before its picture is complete; it was treated as missing"}},
+      {"unreadable hole file", nullptr, true, false, {"cannot read g/HOLE07.DAT: gone"}},
+      {"short green file",
+       "GREEN12.DAT",
+       false,
+       false,
+       {"GREEN12.DAT ends before its picture is complete; it was treated as missing"}},
+      {"unreadable green file",
+       nullptr,
+       false,
+       true,
+       {"cannot read g/GREEN12.DAT: gone; the round ended when the ball came to rest on its "
+        "green"}},
+  };
+  for (const Case& c : cases) {
+    auto state = std::make_unique<core::GameState>();
+    state->HoleFile = platform::Fcb::Named("HOLE07.DAT");
+    state->GreenFile = platform::Fcb::Named("GREEN12.DAT");
+    if (c.shortFile != nullptr) {
+      state->CourseFileShort = 0xFF;
+      state->ShortCourseFile = platform::Fcb::Named(c.shortFile);
+    }
+    state->CourseFileMissing = c.holeMissing ? 0xFF : 0;
+    state->GreenFileMissing = c.greenMissing ? 0xFF : 0;
+    const apps::WhyNotOpened reasons = [&c](const platform::Fcb& file) -> std::string {
+      const bool failed = file.DottedName() == "HOLE07.DAT" ? c.holeMissing : c.greenMissing;
+      return failed ? "cannot read g/" + file.DottedName() + ": gone" : "";
+    };
+    EXPECT_EQ(apps::CourseFileNotes(*state, reasons), c.notes) << c.what;
+  }
+}
+
+}  // namespace
