@@ -5,6 +5,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -265,28 +268,91 @@ TEST(TopTenScreen, TheCardOfHole18HandsItsTotalOver) {
   EXPECT_EQ(t.rig.state().HoleNumber, 19);
 }
 
-// A full disk: the close cannot write the table. The screen shows the new entry
-// all the same, the file keeps its old scores whole, nothing is left beside it,
-// and the table is remembered for the program to name.
-TEST(TopTenFile, ATableThatCannotBeWrittenIsShownAndRemembered) {
-  TopTenRig t(Typed("Ann"));
-  const std::vector<std::uint8_t> old = TopTenFile({{"Bob", " 90"}});
-  t.rig.WriteFile("topten2.dat", old);
+// Faults that keep the close from writing the table. Each is met in a child
+// process (the real read-only folder needs one that has given up root). The
+// screen shows the new entry all the same, the file keeps its old scores whole,
+// nothing is left beside it, and the table is remembered, with the reason, for the
+// program to name.
+struct WriteFault {
+  const char* name;
+  bool (*makeFail)(TopTenRig& t);  // false: the fault cannot be made here
+  const char* reason;
+};
+
+void PrintTo(const WriteFault& c, std::ostream* out) { *out << c.name; }
+
+bool DiskFull(TopTenRig& t) {
   t.rig.pc().Files().SetTempFileOpener([](const fs::path& temp) {
     std::ofstream{temp}.put('x');  // the temporary is made, and then the disk is full
     return ::open("/dev/full", O_WRONLY | O_CLOEXEC);
   });
+  return true;
+}
 
-  scoring::ShowTopTen(t.rig.ctx(), Score(" 80"));
+bool ReadOnlyThroughTheSeam(TopTenRig& t) {
+  t.rig.pc().Files().SetTempFileOpener([](const fs::path&) {
+    errno = EROFS;
+    return -1;
+  });
+  return true;
+}
 
-  EXPECT_EQ(ScreenText(t.rig.pc(), 2, 0, 23), "Ann                 80 ");
-  EXPECT_EQ(ScreenText(t.rig.pc(), 3, 0, 23), "Bob                 90 ");
+// The folder made read-only, and the child giving up root (which could write there
+// all the same) for the unprivileged user "nobody".
+bool ReadOnlyFolder(TopTenRig& t) {
+  constexpr uid_t kNobody = 65534;
+  if (::chmod(t.rig.dir().c_str(), 0555) != 0) return false;
+  if (::geteuid() == 0 && (::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                           ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+    return false;
+  }
+  const int fd = ::open((t.rig.dir() / "probe").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return true;
+  ::close(fd);
+  return false;
+}
+
+class UnwritableTable : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(UnwritableTable, IsShownWithItsEntryAndRemembered) {
+  const WriteFault& c = GetParam();
+  TopTenRig t(Typed("Ann"));
+  const std::vector<std::uint8_t> old = TopTenFile({{"Bob", " 90"}});
+  t.rig.WriteFile("topten2.dat", old);
+  const std::string expectedReason = "cannot write " + t.Table(2).string() + ": " + c.reason;
+
+  enum : int { kAsExpected = 0, kWrongScreen = 1, kNotRemembered = 2, kCannotMakeFault = 77 };
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (!c.makeFail(t)) ::_exit(kCannotMakeFault);
+    scoring::ShowTopTen(t.rig.ctx(), Score(" 80"));
+    const core::GameState& s = t.rig.state();
+    if (ScreenText(t.rig.pc(), 2, 0, 23) != "Ann                 80 " ||
+        ScreenText(t.rig.pc(), 3, 0, 23) != "Bob                 90 ") {
+      ::_exit(kWrongScreen);
+    }
+    const bool remembered = s.TopTenNotWritten == 0xFF &&
+                            s.UnwrittenTopTen.DottedName() == "topten2.dat" &&
+                            t.rig.pc().Files().WhyNotWritten(s.UnwrittenTopTen) == expectedReason;
+    ::_exit(remembered ? kAsExpected : kNotRemembered);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  fs::permissions(t.rig.dir(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotMakeFault) GTEST_SKIP() << "the fault cannot be made here";
+  EXPECT_EQ(WEXITSTATUS(status), kAsExpected) << "1: the screen, 2: GameState or the reason";
   EXPECT_EQ(Read(t.Table(2)), old);
   EXPECT_EQ(Entries(t.rig.dir()), std::vector<std::string>{"topten2.dat"});
-  EXPECT_EQ(t.rig.state().TopTenNotWritten, 0xFF);
-  EXPECT_EQ(t.rig.state().UnwrittenTopTen.DottedName(), "topten2.dat");
-  EXPECT_EQ(t.rig.pc().Files().WhyNotWritten(t.rig.state().UnwrittenTopTen),
-            "cannot write " + t.Table(2).string() + ": No space left on device");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnwritableTable,
+    ::testing::Values(WriteFault{"DiskFull", DiskFull, "No space left on device"},
+                      WriteFault{"ReadOnlyThroughTheSeam", ReadOnlyThroughTheSeam,
+                                 "Read-only file system"},
+                      WriteFault{"ReadOnlyFolder", ReadOnlyFolder, "Permission denied"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
