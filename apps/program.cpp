@@ -144,6 +144,14 @@ class Session {
     }
     const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
     for (const std::string& note : CourseFileNotes(*state_, why)) Report(note);
+    // A top-ten table kept its old scores because the new ones could not be put on
+    // the disk; the entry the player saw in it is lost.
+    if (state_->TopTenNotWritten != 0) {
+      const std::string reason = pc.Files().WhyNotWritten(state_->UnwrittenTopTen);
+      Report(state_->UnwrittenTopTen.DottedName() +
+             " could not be written back, so the entry shown in it is lost" +
+             (reason.empty() ? std::string() : " (" + reason + ")"));
+    }
     pc_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
   }

@@ -120,6 +120,12 @@ struct GameState {
   std::uint8_t CourseFileShort = 0;  // 0xFF once a short course file was met
   platform::Fcb ShortCourseFile{};   // the last such file
 
+  // A top-ten table whose new entry could not be put on the disk: the screen shows
+  // the entry all the same, and the program names the file once the screen is back
+  // in text mode.
+  std::uint8_t TopTenNotWritten = 0;  // 0xFF once a table could not be written back
+  platform::Fcb UnwrittenTopTen{};    // the last such table
+
   // Pin and wind.
   MapOffset CupPosition = 0;
   MapOffset KeptCupPosition = 0;

@@ -2,7 +2,8 @@
 // screenshots in this folder, one case a screen: a hole of a small hand-made
 // course with its flag, information box and ball; the title screen with its lines
 // and the blinking marker at the first question; the help page in colour text;
-// the scorecard after holes 1, 9, 10 and 18, waiting for its key.
+// the scorecard after holes 1, 9, 10 and 18, waiting for its key; the top-ten
+// table with the round's total entered.
 // GOLF_UPDATE_GOLDEN=1 rewrites the screenshots instead (look at the new pictures
 // before committing them).
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "screens/help_screen.h"
 #include "tests/golden/golden_picture.h"
 #include "tests/scoring/card_fixture.h"
+#include "tests/scoring/top_ten_fixture.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -82,6 +84,7 @@ struct GoldenCase {
   const char* name;
   const char* file;
   void (*draw)(Rig& rig);
+  std::string keys = {};  // the key file the machine plays
 };
 
 void DrawFixtureHole(Rig& rig) {
@@ -131,6 +134,14 @@ void DrawScorecard(Rig& rig) {
   EXPECT_THROW(scoring::ShowScorecard(rig.ctx()), testing_support::KeysUsedUp);
 }
 
+// The end of player 1's round at skill 2: the name typed, the total of 80 entered
+// after the 80 already in the table, and the table shown, waiting for the card's key.
+void DrawTopTenTable(Rig& rig) {
+  rig.WriteFile("topten2.dat", scoring_test::TopTenFile(scoring_test::FullTable()));
+  rig.state().SkillLevel = 2;
+  DrawScorecard<18, 1, 1>(rig);
+}
+
 const GoldenCase kCases[] = {
     {"FixtureHoleWithFlagBoxAndBall", "hole01.png", DrawFixtureHole},
     {"TitleScreenAtTheFirstQuestion", "title.png", DrawTitleScreen},
@@ -139,6 +150,8 @@ const GoldenCase kCases[] = {
     {"ScorecardAfterHole9", "card09.png", DrawScorecard<9, 2, 2>},
     {"ScorecardAfterHole10", "card10.png", DrawScorecard<10, 1, 2>},
     {"ScorecardAfterHole18", "card18.png", DrawScorecard<18, 3, 3>},
+    {"TopTenTableWithTheRoundEntered", "topten.png", DrawTopTenTable,
+     scoring_test::Typed("Kit Carson")},
 };
 
 class GoldenScreenshot : public ::testing::TestWithParam<GoldenCase> {};
@@ -146,7 +159,7 @@ class GoldenScreenshot : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(GoldenScreenshot, MatchesTheStoredPicture) {
   const GoldenCase& golden_case = GetParam();
   const std::string path = std::string(GOLF_GOLDEN_DIR) + "/" + golden_case.file;
-  Rig rig;
+  Rig rig(golden_case.keys);
   rig.build() = core::Golf320Profile();
   golden_case.draw(rig);
   if (HasFatalFailure()) return;
