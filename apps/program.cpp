@@ -73,7 +73,7 @@ class Session {
       if (!platform::WritePng(frame, options_.screenshot, error)) Fail(error);
     }
     if (!options_.state.empty() &&
-        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen()), error)) {
+        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen(), pc_->Now()), error)) {
       Fail(error);
     }
     if (!options_.dumpMap.empty() &&
@@ -149,6 +149,14 @@ class Session {
     }
     const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
     for (const std::string& note : CourseFileNotes(*state_, why)) Report(note);
+    // A top-ten table kept its old scores because the new ones could not be put on
+    // the disk; the entry the player saw in it is lost.
+    if (state_->TopTenNotWritten != 0) {
+      const std::string reason = pc.Files().WhyNotWritten(state_->UnwrittenTopTen);
+      Report(state_->UnwrittenTopTen.DottedName() +
+             " could not be written back, so the entry shown in it is lost" +
+             (reason.empty() ? std::string() : " (" + reason + ")"));
+    }
     pc_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
   }
