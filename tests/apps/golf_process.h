@@ -32,18 +32,19 @@ struct Outcome {
   std::string output;  // standard output
 };
 
-// Runs `golf320 ARGS` in `dir` through the shell, its data folder under dir/xdg and
-// no display. `setup` (shell commands and assignments, ending in ';') applies to
-// the program alone: its standard error still reaches dir/errors.txt through a
-// pipe when `setup` limits the size of the files it may write. Standard output is
-// kept in dir/out.txt. A run that blocks or loops is ended after a minute.
+// Runs `golf320 ARGS` (or the program at `program`) in `dir` through the shell,
+// its data folder under dir/xdg and no display. `setup` (shell commands and
+// assignments, ending in ';') applies to the program alone: its standard error
+// still reaches dir/errors.txt through a pipe when `setup` limits the size of the
+// files it may write. Standard output is kept in dir/out.txt. A run that blocks or
+// loops is ended after a minute.
 inline Outcome RunGolf(const std::filesystem::path& dir, const std::string& args,
-                       const std::string& setup = "") {
+                       const std::string& setup = "", const std::string& program = GOLF320_PATH) {
   const std::string command = "cd '" + dir.string() + "' && XDG_DATA_HOME='" +
                               (dir / "xdg").string() +
                               "' && export XDG_DATA_HOME && unset DISPLAY WAYLAND_DISPLAY "
                               "SDL_VIDEODRIVER; { (" +
-                              setup + " exec timeout 60 '" GOLF320_PATH "' " + args +
+                              setup + " exec timeout 60 '" + program + "' " + args +
                               ") 2>&1 >out.txt; echo $? >rc.txt; } | cat >errors.txt";
   const int status = std::system(command.c_str());
   Outcome outcome{-1, Contents(dir / "errors.txt"), Contents(dir / "out.txt")};

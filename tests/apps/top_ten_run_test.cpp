@@ -1,7 +1,7 @@
-// The top-ten table at the end of a whole round of golf320: the user's copy of the
-// table is the one played with, a table the disk will not take is named on standard
-// error, and a program killed at any point of the table's write leaves the old table
-// or the new one, each whole.
+// The top-ten table at the end of a whole round: the user's copy of the table (each
+// program's own) is the one played with, a table the disk will not take is named
+// on standard error, and a program killed at any point of the table's write leaves
+// the old table or the new one, each whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,17 +72,32 @@ class TopTenRun : public ::testing::Test {
   testing_support::TempDir dir_;
 };
 
-// Started in the course's folder without --dir: the table is copied into the user's
-// data folder on first use, and the round's entry goes there; the course's own
-// table is never written.
-TEST_F(TopTenRun, TheRoundIsEnteredInTheUsersCopyNeverTheCourses) {
+struct Program {
+  const char* name;  // also the name of its folder in the user's data folder
+  const char* path;
+};
+
+class TopTenRunOfEachProgram : public TopTenRun, public ::testing::WithParamInterface<Program> {};
+
+// Started in the course's folder without --dir: the table is copied into the
+// program's own data folder on first use, and the round's entry goes there; the
+// course's own table is never written. golf640 plays the same keys to the same
+// total (its power line stopped after one step gives the same shortest putt).
+TEST_P(TopTenRunOfEachProgram, TheRoundIsEnteredInTheUsersCopyNeverTheCourses) {
+  const Program& program = GetParam();
   apps_test::Write(Game() / "keys.txt", RoundKeys());
-  const apps_test::Outcome run = apps_test::RunGolf(Game(), "--headless --input keys.txt");
+  const apps_test::Outcome run =
+      apps_test::RunGolf(Game(), "--headless --input keys.txt", "", program.path);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(Contents(Game() / "xdg" / "golf320" / "topten2.dat"), NewTable());
+  EXPECT_EQ(Contents(Game() / "xdg" / program.name / "topten2.dat"), NewTable());
   EXPECT_EQ(Contents(Game() / "topten2.dat"), OldTable());
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, TopTenRunOfEachProgram,
+                         ::testing::Values(Program{"golf320", GOLF320_PATH},
+                                           Program{"golf640", GOLF640_PATH}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A disk that takes no more bytes: the round ends as usual, the table keeps its old
 // scores, and once the screen is back in text mode the program says which table

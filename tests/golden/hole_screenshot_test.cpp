@@ -4,7 +4,7 @@
 // and the blinking marker at the first question; the help page in colour text;
 // the scorecard after holes 1, 9, 10 and 18, waiting for its key; the top-ten
 // table with the round's total entered; and golf640's title, hole with the shot
-// panel open, and card.
+// panel open, card and top-ten table.
 // GOLF_UPDATE_GOLDEN=1 rewrites the screenshots instead (look at the new pictures
 // before committing them).
 #include <gtest/gtest.h>
@@ -165,8 +165,8 @@ const GoldenCase kCases[] = {
     {"ScorecardAfterHole9", "card09.png", DrawScorecard<9, 2, 2>},
     {"ScorecardAfterHole10", "card10.png", DrawScorecard<10, 1, 2>},
     {"ScorecardAfterHole18", "card18.png", DrawScorecard<18, 3, 3>},
-    {"TopTenTableWithTheRoundEntered", "topten.png", DrawTopTenTable,
-     core::Golf320Profile, scoring_test::Typed("Kit Carson")},
+    {"TopTenTableWithTheRoundEntered", "topten.png", DrawTopTenTable, core::Golf320Profile,
+     scoring_test::Typed("Kit Carson")},
     // golf640: the title centred in 80 columns, the hole in 2 x 2 blocks with its
     // text lines and the panel, the card in the 320 x 200 mode.
     {"Golf640TitleScreen", "golf640_title.png", DrawTitleScreen, core::Golf640Profile},
@@ -174,6 +174,9 @@ const GoldenCase kCases[] = {
      core::Golf640Profile, "2 down\n"},
     {"Golf640ScorecardAfterHole10", "golf640_card10.png", DrawScorecard<10, 1, 2>,
      core::Golf640Profile},
+    // golf640's table is golf320's picture, in the same mode.
+    {"Golf640TopTenTableWithTheRoundEntered", "topten.png", DrawTopTenTable, core::Golf640Profile,
+     scoring_test::Typed("Kit Carson")},
 };
 
 class GoldenScreenshot : public ::testing::TestWithParam<GoldenCase> {};
