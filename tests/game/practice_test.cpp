@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/build_profile.h"
 #include "course/run_length.h"
+#include "display/display.h"
 #include "game/title_screen.h"
 #include "tests/game/fixture_course.h"
+#include "tests/platform_video/screen_probe.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
@@ -52,7 +56,7 @@ struct Band {
 // The title picture, and a range of fairway whose trailer says par 5 (3 yards a
 // cell on a hole), with the tee at `tee` and bands of other ground across it.
 void WriteCourse(Rig& rig, core::MapOffset tee = kRangeTee, const std::vector<Band>& bands = {}) {
-  rig.build() = core::Golf320Profile();
+  display::InitialState(rig.ctx());  // the build's display data, as the program starts
   game_test::WriteFixtureCourse(rig, {0});
   core::MapBuffer range = game_test::FixtureHole(99);
   range[core::trailer::kPar] = '5';
@@ -78,17 +82,27 @@ struct PanelCase {
 
 void PrintTo(const PanelCase& c, std::ostream* out) { *out << c.name; }
 
-class PracticePanel : public ::testing::TestWithParam<PanelCase> {};
+// Each program plays the range in its own graphics mode; the panel's texts stand in
+// the same text cells.
+struct Build {
+  const char* name;
+  const core::BuildProfile& (*profile)();
+};
+
+const Build kBuilds[] = {{"Golf320", core::Golf320Profile}, {"Golf640", core::Golf640Profile}};
+
+class PracticePanel : public ::testing::TestWithParam<std::tuple<PanelCase, Build>> {};
 
 // From a calm start the wind turns on by one before every shot, and every shot is
 // played by player 0 from the tee of the range, as a par 4.
 TEST_P(PracticePanel, ShowsTheShotsWindForPlayerZeroAtTheTee) {
-  const PanelCase& c = GetParam();
-  Rig rig(kAnswers + Shots(c.shotsPlayed) + kPanelWaits);
+  const auto& [c, build] = GetParam();
+  Rig rig(build.profile(), kAnswers + Shots(c.shotsPlayed) + kPanelWaits);
   WriteCourse(rig);
   EXPECT_THROW(game::ShowTitle(rig.ctx()), KeysUsedUp);
 
   const core::GameState& s = rig.state();
+  EXPECT_EQ(rig.pc().Screen().GetMode(), build.profile().graphicsMode);
   EXPECT_EQ(std::string(s.StrokeDigits.begin(), s.StrokeDigits.end()), c.shotDigits);
   EXPECT_EQ(s.StrokeNumber, c.shotsPlayed + 1);
   EXPECT_EQ(s.WindIndex, c.wind);
@@ -106,13 +120,64 @@ TEST_P(PracticePanel, ShowsTheShotsWindForPlayerZeroAtTheTee) {
   EXPECT_TRUE(NoScores(s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, PracticePanel,
-                         ::testing::Values(PanelCase{"First", 0, " 1", 1, " <  "},
-                                           PanelCase{"Second", 1, " 2", 2, " >  "},
-                                           PanelCase{"Third", 2, " 3", 3, " v  "},
-                                           PanelCase{"Fourth", 3, " 4", 4, " ^  "},
-                                           PanelCase{"FifthIsCalm", 4, " 5", 0, "Calm"},
-                                           PanelCase{"Nineteenth", 18, "19", 4, " ^  "}),
+INSTANTIATE_TEST_SUITE_P(
+    Shots, PracticePanel,
+    ::testing::Combine(::testing::Values(PanelCase{"First", 0, " 1", 1, " <  "},
+                                         PanelCase{"Second", 1, " 2", 2, " >  "},
+                                         PanelCase{"Third", 2, " 3", 3, " v  "},
+                                         PanelCase{"Fourth", 3, " 4", 4, " ^  "},
+                                         PanelCase{"FifthIsCalm", 4, " 5", 0, "Calm"},
+                                         PanelCase{"Nineteenth", 18, "19", 4, " ^  "}),
+                       ::testing::ValuesIn(kBuilds)),
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
+    });
+
+struct Golf640RangeCase {
+  const char* name;
+  int shotsPlayed;
+  const char* shotLine;  // the information box's fourth line
+};
+
+void PrintTo(const Golf640RangeCase& c, std::ostream* out) { *out << c.name; }
+
+class Golf640Range : public ::testing::TestWithParam<Golf640RangeCase> {};
+
+// golf640 plays the range in its 640 x 400 mode: the picture in 2 x 2 blocks, the
+// practice flag whole in red blocks with no trail behind it, and the information
+// box as text lines with hole 99 and the range file's par, yards and handicap.
+TEST_P(Golf640Range, IsDrawnInMode9WithTheFlagInBlocksAndTheTextLines) {
+  const Golf640RangeCase& c = GetParam();
+  // The panel's wait runs 40 passes, so the flag has moved on and been redrawn.
+  Rig rig(core::Golf640Profile(), kAnswers + Shots(c.shotsPlayed) + "40 up\n");
+  WriteCourse(rig);
+  EXPECT_THROW(game::ShowTitle(rig.ctx()), KeysUsedUp);
+
+  EXPECT_EQ(rig.ModesSeen(), (std::vector<std::uint8_t>{3, 9}));
+  EXPECT_EQ(rig.pc().Screen().Palette(), 0);
+  EXPECT_EQ(ScreenText(rig.pc(), 20, 60, 20), " Hole 99            ");
+  EXPECT_EQ(ScreenText(rig.pc(), 21, 60, 20), " Par 5    350 Yards ");
+  EXPECT_EQ(ScreenText(rig.pc(), 22, 60, 20), " Handicap  5        ");
+  EXPECT_EQ(ScreenText(rig.pc(), 23, 60, 20), c.shotLine);
+
+  // The range is fairway (1, 3 over 3, 1 in every cell), which has no red: the red
+  // pixels of the flag's lanes, map rows 0-99, are its 86 cells of four pixels.
+  const platform::VideoMemory& memory = rig.pc().Screen().Memory();
+  int red = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 640; ++x) red += video_test::Pixel640(memory, x, y) == 2;
+  EXPECT_EQ(red, 86 * 4);
+  // A cell the flag has left: fairway's block again.
+  EXPECT_EQ(
+      (std::array<int, 4>{video_test::Pixel640(memory, 0, 0), video_test::Pixel640(memory, 1, 0),
+                          video_test::Pixel640(memory, 0, 1), video_test::Pixel640(memory, 1, 1)}),
+      (std::array<int, 4>{1, 3, 3, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, Golf640Range,
+                         ::testing::Values(Golf640RangeCase{"First", 0, " Shot  1            "},
+                                           Golf640RangeCase{"Nineteenth", 18,
+                                                            " Shot 19            "}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Practice, NineteenShotsThenEveryTitleQuestionAgain) {
@@ -189,7 +254,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Practice, WithoutARangeFilePlaysOverTheTitlePicture) {
   Rig rig(kAnswers + kPanelWaits);
-  rig.build() = core::Golf320Profile();
   game_test::WriteFixtureCourse(rig, {0});
   EXPECT_THROW(game::ShowTitle(rig.ctx()), KeysUsedUp);
 
