@@ -1,9 +1,14 @@
-// The program's command line.
+// The program's options: one table serves the command line, the settings file,
+// --help and the manual page.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "manual/page.h"
+#include "platform/window/picture_layout.h"
 
 namespace apps {
 
@@ -27,22 +32,48 @@ struct Options {
   int scale = 0;           // window of N x 320 by N x 240; 0 fits the desktop
   bool fullscreen = false;
   double speed = 1.0;  // times the original's pace
+  int volumePercent = 100;
+  bool mute = false;
+  platform::ScalingMode scaling = platform::ScalingMode::Smooth;
+  bool pauseInBackground = true;  // the game stands still while the window is away
   bool help = false;
   bool version = false;
+  bool manual = false;  // write the manual page
   bool operator==(const Options&) const = default;
 };
 
 constexpr int kMaxScale = 16;
 constexpr double kMinSpeed = 0.01;
 constexpr double kMaxSpeed = 100.0;
+constexpr int kMaxVolumePercent = 100;
 
 struct ParsedOptions {
   std::optional<Options> options;  // nothing when the command line is wrong
   std::string error;               // one line naming the problem
 };
 
-// Options as "--name VALUE" or "--name=VALUE"; a later option overrides an earlier.
-ParsedOptions ParseOptions(const std::vector<std::string>& args);
+// Options as "--name VALUE" or "--name=VALUE", applied over `base` (the settings
+// file's); a later option overrides an earlier.
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const Options& base = {});
+
+// The options a settings file holds ("key = value" lines, '#' or ';' comments),
+// applied over `base`. A line that is not a setting, an unknown key or a bad value
+// is passed over, and named in `problems` ("line 3: unknown key 'colour'").
+struct SettingsRead {
+  Options options;
+  std::vector<std::string> problems;
+};
+SettingsRead ReadSettings(std::string_view text, const Options& base = {});
+
+// The keys of the settings file, in the table's order.
+std::vector<std::string> SettingKeys();
+// The value of setting `key` in `options`, as the settings file writes it.
+std::string SettingValue(std::string_view key, const Options& options);
+
+// The table as the manual shows it: the command-line options, and the settings
+// file of `program`.
+manual::Section OptionsSection();
+manual::Section SettingsSection(const std::string& program);
 
 // The --help text for `program`.
 std::string HelpText(const std::string& program);

@@ -77,8 +77,9 @@ Timed Time(bool window, int emptyChecks, int skill, int club, Stage stage) {
   std::unique_ptr<platform::WindowHost> windowHost;
   if (window) {
     platform::WindowOptions options;
-    options.title = "swing pace";
+    options.program = "swing pace";
     options.scale = 1;
+    options.pauseInBackground = false;  // measured whether it has the keyboard or not
     windowHost = std::make_unique<platform::WindowHost>(options);
   }
   platform::Host& host = window ? static_cast<platform::Host&>(*windowHost) : headless;
@@ -127,8 +128,9 @@ double CpuSeconds() {
 // Flies the drive again and again in a window for `seconds` of wall time.
 int FlightCpu(double seconds) {
   platform::WindowOptions options;
-  options.title = "swing pace";
+  options.program = "swing pace";
   options.scale = 3;
+  options.pauseInBackground = false;
   platform::WindowHost host(options);
   Machine m(host, 0, 1, 0);
   const double cpuStart = CpuSeconds();
