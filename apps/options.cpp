@@ -55,8 +55,8 @@ constexpr std::array kRows{
     OptionRow{"dir", Kind::Text, "DIR", false,
               "the game's directory: course, saved game, top-ten tables", nullptr, &Options::dir},
     OptionRow{"scale", Kind::Scale, "N", true,
-              "window of N x 320 by N x 240 pixels, 1-16 (default: the largest that fits 90% of "
-              "the desktop); a scale too large for the desktop is brought down to fit"},
+              "1-16 (default: the largest that fits 90% of the desktop); a scale too large for "
+              "the desktop is brought down to fit"},
     OptionRow{"scaling", Kind::Scaling, "MODE", true,
               "smooth: the 4:3 picture as large as the window allows, smoothed where the scale "
               "is not whole (the default); integer: whole pixels only, in the shape nearest "
@@ -318,14 +318,20 @@ std::string SettingValue(std::string_view key, const Options& options) {
   return {};
 }
 
-manual::Section OptionsSection() {
+manual::Section OptionsSection(int windowWidth, int windowHeight) {
   manual::Section section;
   section.title = "Options";
   section.paragraphs = {
       "Options may be written --name VALUE or --name=VALUE; a later one overrides an earlier "
       "one, and every one overrides the settings file."};
   for (const OptionRow& row : kRows) {
-    section.items.push_back({Term(row), std::string(row.value), std::string(row.help)});
+    std::string help(row.help);
+    // The window's size at scale 1 is the build's, so it is said here.
+    if (row.kind == Kind::Scale) {
+      help = "window of N x " + std::to_string(windowWidth) + " by N x " +
+             std::to_string(windowHeight) + " pixels, " + help;
+    }
+    section.items.push_back({Term(row), std::string(row.value), std::move(help)});
   }
   return section;
 }

@@ -29,7 +29,7 @@ struct Options {
   std::string dumpMap;     // the 64,018 bytes of the map buffer at the same moment
   std::string wav;         // what the speaker played over the whole run
   std::string dir;         // the game's current directory
-  int scale = 0;           // window of N x 320 by N x 240; 0 fits the desktop
+  int scale = 0;           // the window's pixels per picture pixel; 0 fits the desktop
   bool fullscreen = false;
   double speed = 1.0;  // times the original's pace
   int volumePercent = 100;
@@ -70,12 +70,10 @@ std::vector<std::string> SettingKeys();
 // The value of setting `key` in `options`, as the settings file writes it.
 std::string SettingValue(std::string_view key, const Options& options);
 
-// The table as the manual shows it: the command-line options, and the settings
-// file of `program`.
-manual::Section OptionsSection();
+// The table as the manual shows it: the command-line options of a program whose
+// window at scale 1 is `windowWidth` x `windowHeight` pixels, and the settings file
+// of `program`.
+manual::Section OptionsSection(int windowWidth, int windowHeight);
 manual::Section SettingsSection(const std::string& program);
-
-// The --help text for `program`.
-std::string HelpText(const std::string& program);
 
 }  // namespace apps

@@ -33,10 +33,15 @@
 #include "platform/speaker.h"
 #include "platform/whole_file.h"
 #include "platform/window/window_host.h"
+#include "savegame/saved_game_check.h"
 
 namespace apps {
 
 namespace {
+
+// The window at scale 1: the build's picture at its width, 4:3.
+int WindowBaseWidth(const core::BuildProfile& profile) { return profile.pictureWidth; }
+int WindowBaseHeight(const core::BuildProfile& profile) { return profile.pictureWidth * 3 / 4; }
 
 class Session {
  public:
@@ -45,7 +50,7 @@ class Session {
         options_(options),
         dirs_(dirs),
         state_(std::make_unique<core::GameState>()),
-        wav_(platform::kTurnSeconds / options.speed) {}
+        wav_(info.profile.machine.turnSeconds / options.speed) {}
 
   void Report(const std::string& message) const {
     std::cerr << info_.profile.programName << ": " << message << '\n';
@@ -72,7 +77,7 @@ class Session {
       if (!platform::WritePng(frame, options_.screenshot, error)) Fail(error);
     }
     if (!options_.state.empty() &&
-        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen()), error)) {
+        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen(), pc_->Now()), error)) {
       Fail(error);
     }
     if (!options_.dumpMap.empty() &&
@@ -124,6 +129,7 @@ class Session {
     config.directory = dirs_.course;
     config.dataDirectory = dirs_.data;
     config.textFont = info_.profile.textFont;
+    config.machine = info_.profile.machine;
     platform::Pc pc(config, host, endAtClose);
     pc_ = &pc;
     if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
@@ -139,8 +145,22 @@ class Session {
     WriteSnapshots();
     if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
+    // A saved game found at start-up that could not be resumed.
+    if (const std::string saved =
+            savegame::SavedGameReport(*state_, (dirs_.data / "SAVEGOLF.DAT").string());
+        !saved.empty()) {
+      Report(saved);
+    }
     const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
     for (const std::string& note : CourseFileNotes(*state_, why)) Report(note);
+    // A top-ten table kept its old scores because the new ones could not be put on
+    // the disk; the entry the player saw in it is lost.
+    if (state_->TopTenNotWritten != 0) {
+      const std::string reason = pc.Files().WhyNotWritten(state_->UnwrittenTopTen);
+      Report(state_->UnwrittenTopTen.DottedName() +
+             " could not be written back, so the entry shown in it is lost" +
+             (reason.empty() ? std::string() : " (" + reason + ")"));
+    }
     pc_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
   }
@@ -231,7 +251,8 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     return kExitBadInput;
   }
   const ProgramDescription description{program, ScreenOfMode(info.profile.graphicsMode),
-                                       info.version};
+                                       info.version, WindowBaseWidth(info.profile),
+                                       WindowBaseHeight(info.profile)};
   if (parsed.options->help) {
     std::cout << manual::HelpText(ProgramManual(description));
     return kExitOk;
@@ -284,9 +305,12 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
 
   platform::WindowOptions windowOptions;
   windowOptions.program = program;
+  windowOptions.baseWidth = WindowBaseWidth(info.profile);
+  windowOptions.baseHeight = WindowBaseHeight(info.profile);
   windowOptions.scale = options.scale;
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.speed = options.speed;
+  windowOptions.turnSeconds = info.profile.machine.turnSeconds;
   windowOptions.volumePercent = options.volumePercent;
   windowOptions.mute = options.mute;
   windowOptions.scaling = options.scaling;

@@ -157,20 +157,26 @@ manual::Page ProgramManual(const ProgramDescription& description) {
           "speed, or headless, as fast as it can, for tests and recordings.",
       "At the title screen the game asks four questions: music (y or n), skill (1 the pro "
       "level, 4 the easiest), practice (y or n) and the number of players (1-9)."};
-  page.sections = {OptionsSection(), GameKeys(),     WindowKeys(),         SettingsSection(program),
-                   KeyFiles(),       Files(program), EnvironmentSection(), ExitStatus()};
+  page.sections = {OptionsSection(description.windowWidth, description.windowHeight),
+                   GameKeys(),
+                   WindowKeys(),
+                   SettingsSection(program),
+                   KeyFiles(),
+                   Files(program),
+                   EnvironmentSection(),
+                   ExitStatus()};
   manual::Section seeAlso;
   seeAlso.title = "See also";
   seeAlso.inHelp = false;
   seeAlso.paragraphs = {
-      "golfcourse(1), the course tool, which builds, draws and checks "
-      "courses."};
+      "golf320(6) and golf640(6), the game on the 320 x 200 and the 640 x 400 screen; "
+      "golfcourse(1), the course tool, which builds, draws and checks courses."};
   page.sections.push_back(seeAlso);
   return page;
 }
 
-std::string HelpText(const std::string& program) {
-  return manual::HelpText(ProgramManual({program, "", ""}));
+std::string HelpText(const ProgramDescription& description) {
+  return manual::HelpText(ProgramManual(description));
 }
 
 }  // namespace apps

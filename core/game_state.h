@@ -59,10 +59,24 @@ struct DropLine {
 
 constexpr std::size_t kScoreTableBytes = 9 * 18 * 2;
 constexpr std::size_t kRecordBytes = 128;
+// The saved game is read and written as one record of this size; the file holds
+// the first 332 bytes of it.
+constexpr std::size_t kSaveRecordBytes = 360;
 constexpr std::size_t kScreenSaveBytes320 = 16000;
+constexpr std::size_t kInfoLineCount = 5;
+constexpr std::size_t kInfoLineCharacters = 20;
 // The picture under the shot panel: 3,168 bytes in the 320 x 200 build, 6,336 in
 // the 640 x 400 one; the buffer holds the larger.
 constexpr std::size_t kPanelSaveBytes = 6336;
+// The practice flag's figure: a pole of 2 x 20 cells and its pennant.
+constexpr std::size_t kPracticeFlagCells = 86;
+
+// The ground the practice flag covers before it has covered any: fairway.
+constexpr std::array<std::uint8_t, kPracticeFlagCells> FairwayUnderTheFlag() {
+  std::array<std::uint8_t, kPracticeFlagCells> area{};
+  area.fill(0x66);
+  return area;
+}
 
 struct GameState {
   // Options from the title questions.
@@ -88,6 +102,16 @@ struct GameState {
   std::uint16_t TickCounter = 0;   // advanced by the key waits: the game's only source of chance
   std::uint8_t EscMenuActive = 0;  // 0xFF while the escape menu is up
 
+  // The saved game: its file, found at start-up and written by the escape menu.
+  platform::Fcb SaveFile = platform::Fcb::Named("SAVEGOLF.DAT");
+  // A saved game found at start-up that was not resumed: which field was wrong
+  // (savegame::SavedGameFault; 0 when none), the value found (the file's size when
+  // it was short), and 0xFF when the file was renamed aside. The program names it
+  // on standard error once the screen is back in text mode.
+  std::uint8_t SavedGameFault = 0;
+  std::uint16_t SavedGameFaultValue = 0;
+  std::uint8_t SavedGameSetAside = 0;
+
   // Course files. The hole file's two digits live in its file control block's name.
   std::uint8_t CourseFileMissing = 0;  // 0xFF when the last hole load found no file
   platform::Fcb HoleFile = platform::Fcb::Named("HOLE00.DAT");
@@ -97,6 +121,12 @@ struct GameState {
   // program names it on standard error once the screen is back in text mode.
   std::uint8_t CourseFileShort = 0;  // 0xFF once a short course file was met
   platform::Fcb ShortCourseFile{};   // the last such file
+
+  // A top-ten table whose new entry could not be put on the disk: the screen shows
+  // the entry all the same, and the program names the file once the screen is back
+  // in text mode.
+  std::uint8_t TopTenNotWritten = 0;  // 0xFF once a table could not be written back
+  platform::Fcb UnwrittenTopTen{};    // the last such table
 
   // Pin and wind.
   MapOffset CupPosition = 0;
@@ -139,17 +169,31 @@ struct GameState {
   FlightState Flight{};
   DropLine Drop{};
 
+  // The practice flag crawling over the range, kept between its steps.
+  MapOffset FlagBase = 0;      // the figure's reference cell, its top-left corner
+  std::uint16_t FlagLane = 0;  // 0-4: the band of 20 rows it crosses
+  std::uint16_t FlagStep = 0;  // 0-308: steps taken in the lane
+  // For each cell of the figure, the map byte the cell covers. Set once at start-up
+  // and never reset, so a later practice begins by putting down what the flag
+  // covered when the last one ended.
+  std::array<std::uint8_t, kPracticeFlagCells> FlagSaveArea = FairwayUnderTheFlag();
+
   // Display.
   std::uint8_t PaletteMemory = 0;   // palette to select again after a text-mode screen
   std::uint16_t SavedCursor = 0;    // row in the high byte, column in the low byte
   std::uint8_t SavedVideoMode = 0;  // the 640 x 400 build's screen save
-  // The information box picture (80 x 50 pixels, 20 bytes a row), changed in place
-  // as digits are stamped into it; filled from its drawing at start-up.
+  // The 320 x 200 build's information box picture (80 x 50 pixels, 20 bytes a row),
+  // changed in place as digits are stamped into it; filled from its drawing at
+  // start-up.
   std::array<std::uint8_t, 1000> InfoBoxPicture{};
+  // The 640 x 400 build's information box: five text lines of 20 characters for
+  // screen rows 20-24, the fields written into them in place; set at start-up.
+  std::array<std::array<std::uint8_t, kInfoLineCharacters>, kInfoLineCount> InfoLines{};
 
   // Buffers. Nothing is allocated while the game runs.
   MapBuffer Map{};  // HoleMap and HoleTrailer (the green picture while putting)
   std::array<std::uint8_t, kRecordBytes> RecordBuffer{};
+  std::array<std::uint8_t, kSaveRecordBytes> SaveRecord{};
   std::array<std::uint8_t, kScreenSaveBytes320> ScreenSave{};
   std::array<std::uint8_t, kPanelSaveBytes> PanelSave{};
 };

@@ -43,6 +43,7 @@ NameKind Classify(const std::string& upperDotted) {
   if (dot == std::string::npos) return NameKind::NotAllowed;
   const std::string stem = upperDotted.substr(0, dot);
   const std::string ext = upperDotted.substr(dot + 1);
+  if (stem == "SAVEGOLF" && ext == "BAD") return NameKind::PlayerData;
   if (ext != "DAT") return NameKind::NotAllowed;
   if (PrefixAndDigits(stem, "HOLE", 2) || PrefixAndDigits(stem, "GREEN", 2)) {
     return NameKind::Course;
@@ -174,6 +175,11 @@ std::string DosFiles::WhyNotOpened(const Fcb& fcb) const {
   return it == openFailures_.end() ? std::string() : it->second;
 }
 
+std::string DosFiles::WhyNotWritten(const Fcb& fcb) const {
+  const auto it = writeFailures_.find(UpperCase(fcb.DottedName()));
+  return it == writeFailures_.end() ? std::string() : it->second;
+}
+
 bool DosFiles::Create(Fcb& fcb) {
   if (!Allowed(fcb)) return false;
   std::filesystem::path path = Resolve(fcb);
@@ -186,15 +192,22 @@ bool DosFiles::Close(Fcb& fcb) {
   OpenFile* file = Find(fcb);
   if (file == nullptr) return false;
   bool ok = true;
-  if (file->dirty) ok = ReplaceWhole(file->path, file->bytes);
+  if (file->dirty) {
+    std::string error;
+    ok = ReplaceWhole(file->path, file->bytes, error);
+    if (ok) {
+      writeFailures_.erase(UpperCase(fcb.DottedName()));
+    } else {
+      writeFailures_[UpperCase(fcb.DottedName())] = error;
+    }
+  }
   Forget(fcb.handle);
   fcb.handle = 0;
   return ok;
 }
 
 bool DosFiles::ReplaceWhole(const std::filesystem::path& target,
-                            const std::vector<std::uint8_t>& bytes) {
-  std::string error;
+                            const std::vector<std::uint8_t>& bytes, std::string& error) {
   return WriteFileWhole(target, bytes, error, WhenPresent::Replace, openTemp_);
 }
 
@@ -205,6 +218,21 @@ bool DosFiles::Delete(Fcb& fcb) {
     return false;
   }
   return std::filesystem::remove(path, ec) && !ec;
+}
+
+bool DosFiles::Rename(const Fcb& from, const Fcb& to) {
+  if (!Allowed(from) || !Allowed(to) || FolderFor(from) != FolderFor(to)) return false;
+  const std::filesystem::path source = Resolve(from);
+  std::error_code ec;
+  if (source.empty() ||
+      std::filesystem::is_directory(std::filesystem::symlink_status(source, ec))) {
+    return false;
+  }
+  std::filesystem::path target = Resolve(to);
+  if (target.empty()) target = FolderFor(to) / to.DottedName();
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec))) return false;
+  std::filesystem::rename(source, target, ec);
+  return !ec;
 }
 
 void DosFiles::SetTransferArea(std::span<std::uint8_t> area) { transfer_ = area; }

@@ -84,29 +84,31 @@ PictureLayout FitPicture(int outWidth, int outHeight, int frameWidth, int frameH
   return layout;
 }
 
-int DefaultScale(int usableWidth, int usableHeight) {
-  const int byWidth = usableWidth * 9 / 10 / kBaseWindowWidth;
-  const int byHeight = usableHeight * 9 / 10 / kBaseWindowHeight;
+int DefaultScale(int usableWidth, int usableHeight, int baseWidth, int baseHeight) {
+  if (baseWidth <= 0 || baseHeight <= 0) return 1;
+  const int byWidth = usableWidth * 9 / 10 / baseWidth;
+  const int byHeight = usableHeight * 9 / 10 / baseHeight;
   return std::max(1, std::min(byWidth, byHeight));
 }
 
-int OpeningScale(int requested, int usableWidth, int usableHeight, std::string& notice) {
+int OpeningScale(int requested, int usableWidth, int usableHeight, std::string& notice,
+                 int baseWidth, int baseHeight) {
   notice.clear();
-  if (requested <= 0) return DefaultScale(usableWidth, usableHeight);
-  const int fits =
-      std::max(1, std::min(usableWidth / kBaseWindowWidth, usableHeight / kBaseWindowHeight));
+  if (baseWidth <= 0 || baseHeight <= 0) return 1;
+  if (requested <= 0) return DefaultScale(usableWidth, usableHeight, baseWidth, baseHeight);
+  const int fits = std::max(1, std::min(usableWidth / baseWidth, usableHeight / baseHeight));
   if (requested <= fits) return requested;
-  notice = "scale " + std::to_string(requested) + " (" +
-           std::to_string(requested * kBaseWindowWidth) + " x " +
-           std::to_string(requested * kBaseWindowHeight) + ") is larger than the desktop's " +
+  notice = "scale " + std::to_string(requested) + " (" + std::to_string(requested * baseWidth) +
+           " x " + std::to_string(requested * baseHeight) + ") is larger than the desktop's " +
            std::to_string(usableWidth) + " x " + std::to_string(usableHeight) +
            "; the window opens at scale " + std::to_string(fits);
   return fits;
 }
 
-int ScaleOfWindow(int width, int height) {
-  const double scale = std::min(static_cast<double>(width) / kBaseWindowWidth,
-                                static_cast<double>(height) / kBaseWindowHeight);
+int ScaleOfWindow(int width, int height, int baseWidth, int baseHeight) {
+  if (baseWidth <= 0 || baseHeight <= 0) return 1;
+  const double scale =
+      std::min(static_cast<double>(width) / baseWidth, static_cast<double>(height) / baseHeight);
   return std::max(1, static_cast<int>(std::lround(scale)));
 }
 

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// The monitor's picture is 4:3 whatever the mode: 320 x 200 and 640 x 200 alike
-// (a CGA pixel of mode 4 is 1.2 times as tall as wide). It is scaled sharply: by
+// The monitor's picture is 4:3 whatever the mode: 320 x 200, 640 x 200 and 640 x 400
+// alike (a pixel of mode 4 or mode 9 is 1.2 times as tall as wide). It is scaled sharply: by
 // whole numbers (nearest neighbour) to `scaleX` x `scaleY` times the frame, then
 // smoothed only for the remaining fraction onto the letterboxed rectangle.
 struct PictureLayout {
@@ -32,22 +32,26 @@ PictureLayout FitPicture(int outWidth, int outHeight, int frameWidth, int frameH
 // would be 960 x 800 or smaller.
 constexpr double kIntegerShapeTolerance = 0.05;
 
-// The largest whole scale N whose window (N x 320 by N x 240) fits in 90% of the
-// usable desktop `usableWidth` x `usableHeight`; at least 1.
-int DefaultScale(int usableWidth, int usableHeight);
-
-// The scale a window opens at for the scale asked for (0: DefaultScale) on a
-// usable desktop of `usableWidth` x `usableHeight`: never larger than that area
-// (scale 1 at the least). `notice` says so in one line when the scale asked for
-// had to be brought down, and is empty otherwise.
-int OpeningScale(int requested, int usableWidth, int usableHeight, std::string& notice);
-
-// The whole scale nearest to a window of `width` x `height`, at least 1: what a
-// window the player resized is remembered as.
-int ScaleOfWindow(int width, int height);
-
-// The window's size for scale N.
+// The window's size for scale 1 (golf320's; golf640's is twice as wide and tall).
 constexpr int kBaseWindowWidth = 320;
 constexpr int kBaseWindowHeight = 240;
+
+// The largest whole scale N whose window (N x baseWidth by N x baseHeight) fits in
+// 90% of the usable desktop `usableWidth` x `usableHeight`; at least 1.
+int DefaultScale(int usableWidth, int usableHeight, int baseWidth = kBaseWindowWidth,
+                 int baseHeight = kBaseWindowHeight);
+
+// The scale a window of N x baseWidth by N x baseHeight opens at for the scale asked
+// for (0: DefaultScale) on a usable desktop of `usableWidth` x `usableHeight`: never
+// larger than that area (scale 1 at the least). `notice` says so in one line when
+// the scale asked for had to be brought down, and is empty otherwise.
+int OpeningScale(int requested, int usableWidth, int usableHeight, std::string& notice,
+                 int baseWidth = kBaseWindowWidth, int baseHeight = kBaseWindowHeight);
+
+// The whole scale nearest to a window of `width` x `height` whose scale 1 is
+// baseWidth x baseHeight, at least 1: what a window the player resized is
+// remembered as.
+int ScaleOfWindow(int width, int height, int baseWidth = kBaseWindowWidth,
+                  int baseHeight = kBaseWindowHeight);
 
 }  // namespace platform

@@ -27,12 +27,12 @@ constexpr int kDefaultRefreshHz = 60;
 constexpr int kPausedWaitMs = 100;
 
 // The text cursor blinks as the adapter shows it: 8 frames lit, 8 dark.
-constexpr Turns kBlinkPhaseTurns = 8 * kFrameTurns;
+Turns BlinkPhaseTurns(const VideoBios& screen) { return 8 * screen.Timing().frameTurns; }
 
 // The text cursor's blink phase; graphics modes have no cursor.
 int BlinkPhase(const VideoBios& screen, Turns turns) {
   if (!screen.IsTextMode()) return -1;
-  return static_cast<int>((turns / kBlinkPhaseTurns) % 2);
+  return static_cast<int>((turns / BlinkPhaseTurns(screen)) % 2);
 }
 
 // SDL's video drivers that show nothing: it falls back to them when no display can
@@ -70,11 +70,14 @@ SDL_Surface* IconSurface(const Frame& icon) {
 }  // namespace
 
 WindowHost::WindowHost(const WindowOptions& options)
-    : pacer_(kTurnSeconds, options.speed, SDL_GetPerformanceFrequency()),
+    : pacer_(options.turnSeconds, options.speed, SDL_GetPerformanceFrequency()),
       eventIntervalTicks_(0),
       fullscreen_(options.fullscreen),
       scaling_(options.scaling),
       program_(options.program),
+      baseWidth_(options.baseWidth),
+      baseHeight_(options.baseHeight),
+      turnSeconds_(options.turnSeconds),
       speed_(options.speed),
       pacedSpeed_(options.speed),
       volumePercent_(options.volumePercent),
@@ -95,18 +98,19 @@ WindowHost::WindowHost(const WindowOptions& options)
 
   SDL_Rect usable{0, 0, 1024, 768};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const int scale = OpeningScale(options.scale, usable.w, usable.h, scaleNotice_);
+  const int scale = OpeningScale(options.scale, usable.w, usable.h, scaleNotice_, options.baseWidth,
+                                 options.baseHeight);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   shownTitle_ = WindowTitle({program_, false, speed_, muted_});
   window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             scale * kBaseWindowWidth, scale * kBaseWindowHeight, flags);
+                             scale * options.baseWidth, scale * options.baseHeight, flags);
   if (window_ == nullptr) {
     const std::string problem = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw WindowError("cannot open a window: " + problem);
   }
-  SDL_SetWindowMinimumSize(window_, kBaseWindowWidth, kBaseWindowHeight);
+  SDL_SetWindowMinimumSize(window_, options.baseWidth, options.baseHeight);
   if (SDL_Surface* icon = IconSurface(options.icon)) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
@@ -122,8 +126,8 @@ WindowHost::WindowHost(const WindowOptions& options)
   presentIntervalTicks_ = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(refreshHz);
 
   SDL_StartTextInput();
-  audio_ =
-      std::make_unique<SpeakerAudio>(kTurnSeconds / options.speed, SDL_GetPerformanceFrequency());
+  audio_ = std::make_unique<SpeakerAudio>(options.turnSeconds / options.speed,
+                                          SDL_GetPerformanceFrequency());
   ApplyGain();
 }
 
@@ -210,7 +214,8 @@ void WindowHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios
     std::uint64_t wake = targetTicks;
     if (framePending_) wake = std::min(wake, std::max(nextPresentTicks_, wall));
     if (screen.IsTextMode()) {
-      const Turns nextBlink = (pacer_.TurnsAt(wall) / kBlinkPhaseTurns + 1) * kBlinkPhaseTurns;
+      const Turns phase = BlinkPhaseTurns(screen);
+      const Turns nextBlink = (pacer_.TurnsAt(wall) / phase + 1) * phase;
       wake = std::min(wake, pacer_.TargetTicks(nextBlink));
     }
     // A frame or a blink is woken for a little late rather than early: a fraction
@@ -253,7 +258,7 @@ void WindowHost::ApplyHostChanges(Turns now, const VideoBios& screen) {
     // The new pace starts here, so nothing already due comes earlier or later.
     pacedSpeed_ = speed_;
     pacer_.SetSpeed(speed_, now, SDL_GetPerformanceCounter());
-    audio_->Retime(now, kTurnSeconds / speed_);
+    audio_->Retime(now, turnSeconds_ / speed_);
     audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
   }
   UpdateTitle();
@@ -373,7 +378,7 @@ void WindowHost::HandleWindowEvent(std::uint8_t event) {
       if (!fullscreen_) {
         int width = 0, height = 0;
         SDL_GetWindowSize(window_, &width, &height);
-        windowedScale_ = ScaleOfWindow(width, height);
+        windowedScale_ = ScaleOfWindow(width, height, baseWidth_, baseHeight_);
       }
       break;
     default:

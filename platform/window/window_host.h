@@ -26,9 +26,14 @@ enum class HostKeyAction : std::uint8_t;
 
 struct WindowOptions {
   std::string program = "golf320";  // named in the title
-  int scale = 0;                    // window of scale x 320 by scale x 240; 0 fits the desktop
+  // The window at scale 1, and its smallest size: the picture at 4:3. golf320's
+  // 320 x 200 picture has a 320 x 240 window, golf640's 640 x 400 one 640 x 480.
+  int baseWidth = kBaseWindowWidth;
+  int baseHeight = kBaseWindowHeight;
+  int scale = 0;  // window of scale x baseWidth by scale x baseHeight; 0 fits the desktop
   bool fullscreen = false;
-  double speed = 1.0;  // virtual time runs this many times the original's pace
+  double speed = 1.0;                 // virtual time runs this many times the original's pace
+  double turnSeconds = kTurnSeconds;  // one turn at the original's pace
   int volumePercent = 100;
   bool mute = false;
   ScalingMode scaling = ScalingMode::Smooth;
@@ -137,6 +142,9 @@ class WindowHost final : public Host, public SpeakerListener {
   bool fullscreen_ = false;
   ScalingMode scaling_;
   std::string program_;
+  int baseWidth_;  // the window at scale 1
+  int baseHeight_;
+  double turnSeconds_;  // one turn at the original's pace
   std::string shownTitle_;
   std::string scaleNotice_;
   WindowSettings opened_;

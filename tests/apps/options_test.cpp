@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/program_manual.h"
+
 namespace {
 
 using apps::Options;
@@ -130,7 +132,7 @@ TEST(Options, BadCommandLinesNameTheProblem) {
 }
 
 TEST(Options, HelpListsEveryOption) {
-  const std::string help = apps::HelpText("golf320");
+  const std::string help = apps::HelpText({"golf320", "", "", 320, 240});
   for (const char* name :
        {"--headless", "--input",  "--record", "--screenshot", "--state",   "--dump-map",
         "--wav",      "--dir",    "--scale",  "--fullscreen", "--speed",   "--help",

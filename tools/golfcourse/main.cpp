@@ -118,6 +118,8 @@ int Check(const std::vector<std::string>& args) {
     return kBadInput;
   }
   const CheckReport report = CheckCourse(args[0]);
+  for (const GreenReached& g : report.greens)
+    std::printf("%s: green in %d (par %d)\n", g.file.c_str(), g.strokes, g.par);
   for (const Problem& p : report.problems) std::printf("%s\n", FormatProblem(p).c_str());
   std::printf("course par %d\n", report.coursePar);
   if (!report.problems.empty()) {

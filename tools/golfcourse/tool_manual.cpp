@@ -42,7 +42,12 @@ manual::Page ToolManual(const std::string& version) {
        "as in a hole source) or from all of --hole N --par P --yards Y --handicap H --tee "
        "COL,ROW --cup COL,ROW (four times)."},
       {"check", "DIR",
-       "checks a course folder; prints each problem with its file and map position."},
+       "checks a course folder; prints each problem with its file and map position. It also "
+       "plays every hole with the game's own flight, in the calm, at skill level 1: from the "
+       "tee it tries every club, face direction and every 8th power-bar position, keeps the 16 "
+       "resting places nearest the cup (none lost, in the water or out of bounds) and plays on "
+       "from them, and prints the fewest strokes that reach the green (\"HOLE07.DAT: green in 2 "
+       "(par 4)\"). A green it cannot reach in par - 2 strokes is a problem."},
   };
 
   manual::Section options;
@@ -74,7 +79,7 @@ manual::Page ToolManual(const std::string& version) {
   manual::Section seeAlso;
   seeAlso.title = "See also";
   seeAlso.inHelp = false;
-  seeAlso.paragraphs = {"golf320(6), the game."};
+  seeAlso.paragraphs = {"golf320(6) and golf640(6), the game."};
 
   page.sections = {commands, options, status, palette, seeAlso};
   return page;
