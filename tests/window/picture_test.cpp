@@ -169,26 +169,39 @@ TEST(PictureScaler, IntegerScalingBlendsNoPixel) {
   }
 }
 
+// golf320's window at scale 1 is 320 x 240, golf640's 640 x 480.
 TEST(OpeningScale, NeverLargerThanTheDesktop) {
   struct Case {
-    int requested, usableW, usableH;
+    int baseW, baseH, requested, usableW, usableH;
     int scale;
     bool notice;
   };
   const Case cases[] = {
-      {5, 1920, 1050, 4, true},   // 1600 x 1200 on a 1080-line desktop: 4 (1280 x 960)
-      {4, 1920, 1050, 4, false},  // fits
-      {16, 1280, 1024, 4, true}, {3, 800, 600, 2, true},
-      {2, 300, 200, 1, true},  // never below 1, even where 1 does not fit
-      {1, 300, 200, 1, false},   {0, 1920, 1050, 3, false},  // the default: 90% of the desktop
+      {320, 240, 5, 1920, 1050, 4, true},   // 1600 x 1200 on a 1080-line desktop: 4 (1280 x 960)
+      {320, 240, 4, 1920, 1050, 4, false},  // fits
+      {320, 240, 16, 1280, 1024, 4, true},
+      {320, 240, 3, 800, 600, 2, true},
+      {320, 240, 2, 300, 200, 1, true},  // never below 1, even where 1 does not fit
+      {320, 240, 1, 300, 200, 1, false},
+      {320, 240, 0, 1920, 1050, 3, false},  // the default: 90% of the desktop
+      {640, 480, 3, 1920, 1050, 2, true},   // golf640: 1920 x 1440 brought down to 1280 x 960
+      {640, 480, 2, 1920, 1050, 2, false},
+      {640, 480, 0, 1920, 1050, 1, false},  // 1280 x 960 is more than 90% of 1050 lines
+      {640, 480, 0, 3840, 2100, 3, false},
   };
   for (const Case& c : cases) {
     std::string notice;
-    EXPECT_EQ(platform::OpeningScale(c.requested, c.usableW, c.usableH, notice), c.scale)
-        << c.requested << " on " << c.usableW << "x" << c.usableH;
+    EXPECT_EQ(platform::OpeningScale(c.requested, c.usableW, c.usableH, notice, c.baseW, c.baseH),
+              c.scale)
+        << c.requested << " of " << c.baseW << "x" << c.baseH << " on " << c.usableW << "x"
+        << c.usableH;
     EXPECT_EQ(!notice.empty(), c.notice) << notice;
     if (c.notice) {
       EXPECT_NE(notice.find("scale " + std::to_string(c.scale)), std::string::npos) << notice;
+      EXPECT_NE(notice.find(std::to_string(c.requested * c.baseW) + " x " +
+                            std::to_string(c.requested * c.baseH)),
+                std::string::npos)
+          << "the size asked for: " << notice;
       EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
     }
   }
@@ -196,11 +209,15 @@ TEST(OpeningScale, NeverLargerThanTheDesktop) {
 
 TEST(ScaleOfWindow, TheNearestWholeScale) {
   struct Case {
-    int w, h, scale;
+    int baseW, baseH, w, h, scale;
   };
-  for (const Case c : {Case{1280, 960, 4}, Case{1000, 700, 3}, Case{1250, 940, 4},
-                       Case{1920, 1050, 4}, Case{320, 240, 1}, Case{100, 100, 1}}) {
-    EXPECT_EQ(platform::ScaleOfWindow(c.w, c.h), c.scale) << c.w << "x" << c.h;
+  for (const Case c :
+       {Case{320, 240, 1280, 960, 4}, Case{320, 240, 1000, 700, 3}, Case{320, 240, 1250, 940, 4},
+        Case{320, 240, 1920, 1050, 4}, Case{320, 240, 320, 240, 1}, Case{320, 240, 100, 100, 1},
+        Case{640, 480, 1280, 960, 2}, Case{640, 480, 1920, 1050, 2},
+        Case{640, 480, 2000, 1500, 3}}) {
+    EXPECT_EQ(platform::ScaleOfWindow(c.w, c.h, c.baseW, c.baseH), c.scale)
+        << c.w << "x" << c.h << " of " << c.baseW << "x" << c.baseH;
   }
 }
 
