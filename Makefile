@@ -80,7 +80,7 @@ build: deps
 # folder configured without GoogleTest and Benchmark, or in one that has them. The
 # build's own output goes to $(BUILD)/programs.log, shown only when it fails.
 programs: play-deps
-	@echo "Building golf320 and the course in $(BUILD)/ (details in $(BUILD)/programs.log)"
+	@echo "Building golf320, golf640, golfcourse and the course in $(BUILD)/ (details in $(BUILD)/programs.log)"
 	@mkdir -p $(BUILD)
 	@{ if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD); \
 	   else $(CONFIGURE) -DGOLF_TESTS=OFF -DGOLF_BENCHMARKS=OFF; fi; } >$(BUILD)/programs.log 2>&1 && \

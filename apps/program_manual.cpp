@@ -152,8 +152,10 @@ manual::Page ProgramManual(const ProgramDescription& description) {
           "today's machines as it was: eighteen holes of the South Course at Merlow for one to "
           "nine players, four skill levels, the four-colour picture in its true 4:3 shape and the "
           "PC speaker's tunes. " +
-          program +
-          " plays it in a window paced to the original PC's "
+          program + " plays it" +
+          (description.screen.empty() ? std::string()
+                                      : " on the " + description.screen + " screen") +
+          " in a window paced to the original PC's "
           "speed, or headless, as fast as it can, for tests and recordings.",
       "At the title screen the game asks four questions: music (y or n), skill (1 the pro "
       "level, 4 the easiest), practice (y or n) and the number of players (1-9)."};

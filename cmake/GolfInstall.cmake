@@ -31,9 +31,10 @@ function(golf_manual target section)
   install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 endfunction()
 
-# golf_program(NAME): the game's program NAME from NAME_main.cpp, installed with
-# its manual page (section 6, the games') and its desktop entry.
-function(golf_program name)
+# golf_program(NAME SCREEN): the game's program NAME from NAME_main.cpp, installed
+# with its manual page (section 6, the games') and its desktop entry, which names
+# the SCREEN it plays on ("320 x 200").
+function(golf_program name screen)
   add_executable(${name} ${name}_main.cpp)
   target_link_libraries(${name} PRIVATE golf_program)
   target_compile_definitions(${name} PRIVATE GOLF_VERSION="${PROJECT_VERSION}")
@@ -43,6 +44,7 @@ function(golf_program name)
   golf_manual(${name} 6)
 
   set(GOLF_PROGRAM ${name})
+  set(GOLF_SCREEN "${screen}")
   configure_file(${PROJECT_SOURCE_DIR}/packaging/program.desktop.in
                  ${CMAKE_BINARY_DIR}/desktop/${name}.desktop @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/desktop/${name}.desktop

@@ -22,6 +22,7 @@ was: eighteen holes of the South Course at Merlow for one to nine players,
 four skill levels, the four-colour picture in its true 4:3 shape and the PC
 speaker's tunes as a real square wave.
 
-The package holds the game (golf320), the course tool golfcourse, which
-builds, draws and checks courses, and the South Course.")
+The package holds the game on its two screens, golf320 (320 x 200) and
+golf640 (640 x 400), the course tool golfcourse, which builds, draws and
+checks courses, and the South Course.")
 include(CPack)

@@ -57,6 +57,8 @@ done
 for desktop in "$root$prefix"/share/applications/*.desktop; do
   desktop-file-validate "$desktop" || fail "$(basename "$desktop") is not a valid desktop entry"
   grep -q "^Icon=$package$" "$desktop" || fail "$(basename "$desktop") names another icon"
+  grep -q "^Exec=$(basename "$desktop" .desktop)$" "$desktop" ||
+    fail "$(basename "$desktop") starts another program"
 done
 appstreamcli validate --no-net "$root$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/as.log" ||
   { cat "$work/as.log"; fail "the metainfo does not validate"; }
