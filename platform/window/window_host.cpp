@@ -100,7 +100,9 @@ WindowHost::WindowHost(const WindowOptions& options)
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   const int scale = OpeningScale(options.scale, usable.w, usable.h, scaleNotice_, options.baseWidth,
                                  options.baseHeight);
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  // Made hidden and shown once it has its icon and smallest size, so the desktop
+  // never sees it without them.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   shownTitle_ = WindowTitle({program_, false, speed_, muted_});
   window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -115,6 +117,7 @@ WindowHost::WindowHost(const WindowOptions& options)
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }
+  SDL_ShowWindow(window_);
   opened_ = WindowSettings{scale, options.fullscreen, volumePercent_, muted_};
   windowedScale_ = scale;
 

@@ -12,12 +12,16 @@
 # settings file keeps the scale, the volume and the mute, and the next start opens
 # at that scale, muted. A scale too large for the screen opens at the largest that
 # fits and says so, and the command line wins over the file without changing it.
+# golf640's window, twice as large at each scale, is brought down to the screen in
+# its own size, names golf640 in its title, and keeps its settings in a file of its
+# own.
 #
-#   host_keys_in_window.sh GOLF320 COURSE_DIR
+#   host_keys_in_window.sh GOLF320 COURSE_DIR GOLF640
 set -euo pipefail
 
 golf=$1
 course=$2
+golf640=$3
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb xdotool xwininfo xprop python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
@@ -57,21 +61,25 @@ wait_for 20 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/x
 export DISPLAY=":$(head -n1 "$work/display")"
 root_window=$(xwininfo -root | awk '/Window id:/ { print $4 }')
 
-# Starts golf320 with the options given, sets $wid to its window.
+# Starts the program $program (golf320 unless set) with the options given, sets
+# $wid to its window.
+program=golf320
 start() {
-  "$golf" "$@" >"$work/window.out" 2>"$work/window.err" &
+  local path=$golf
+  [ "$program" = golf640 ] && path=$golf640
+  "$path" "$@" >"$work/window.out" 2>"$work/window.err" &
   golf_pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Merlow golf \(golf320\)' |
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Merlow golf \\($program\\)" |
     head -n1) || true
-  [ -n "$wid" ] || fail "the window did not appear"
+  [ -n "$wid" ] || fail "the window of $program did not appear"
 }
-# Closes the window and checks that golf320 ended well.
+# Closes the window and checks that the program ended well.
 close() {
   xdotool key --window "$wid" alt+F4 2>/dev/null || true
   local status=0
   wait "$golf_pid" || status=$?
   golf_pid=""
-  [ "$status" -eq 0 ] || fail "golf320 ended with $status"
+  [ "$status" -eq 0 ] || fail "$program ended with $status"
 }
 title_is() { [ "$(xdotool getwindowname "$wid")" = "$1" ]; }
 expect_title() {
@@ -160,3 +168,17 @@ expect_title "Merlow golf (golf320)"
 close
 cmp "$settings" "$work/settings-before.ini" || fail "the command line changed the settings file"
 echo "scale 5 opened at scale 4 with a notice; the command line left the file as it was"
+
+# golf640: scale 3 (1920 x 1440) opens at 2 (1280 x 960), its own title, its own file.
+program=golf640
+start --dir "$work/window" --scale 3
+wait_for 10 size_is 1280x960 || fail "golf640's scale 3 did not open at the scale that fits"
+grep -q "scale 3 (1920 x 1440) is larger than the desktop's" "$work/window.err" ||
+  fail "no notice of golf640's smaller scale"
+expect_title "Merlow golf (golf640)"
+xdotool key --window "$wid" ctrl+m
+expect_title "Merlow golf (golf640) - muted"
+close
+grep -qx "mute = yes" "$XDG_CONFIG_HOME/golf640/settings.ini" || fail "golf640 kept no mute"
+cmp "$settings" "$work/settings-before.ini" || fail "golf640 changed golf320's settings"
+echo "golf640 opened at scale 2 with a notice and kept its mute in golf640/settings.ini"
