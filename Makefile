@@ -95,13 +95,18 @@ test: build
 
 # Installs into $(DESTDIR)$(PREFIX): the programs in bin/, the course in
 # share/merlow-golf/course, manual pages, desktop entries, icons and metainfo. The
-# list of what went where is $(BUILD)/install_manifest.txt, which `make uninstall`
-# (with the same DESTDIR) removes again.
+# list of what went where is kept as $(BUILD)/installed_files.txt, which `make
+# uninstall` (with the same DESTDIR) removes again. It is a copy of CMake's
+# install_manifest.txt, which every later install into the build folder writes
+# anew: `make deb` and the package test too, with the package's paths.
+INSTALLED := $(BUILD)/installed_files.txt
+
 install: programs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	cp $(BUILD)/install_manifest.txt $(INSTALLED)
 
 uninstall:
-	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD)/install_manifest.txt -DPACKAGE=merlow-golf \
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(INSTALLED) -DPACKAGE=merlow-golf \
 	  -P cmake/Uninstall.cmake
 
 # The Debian package, into $(BUILD)/package/.
