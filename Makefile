@@ -1,7 +1,9 @@
-# The two commands of the README: `make play` and `make test`.
+# The commands of the README: `make play`, `make test`, `make install`, `make deb`.
 #
 # Each installs the Debian packages it needs that are missing (as root), or prints
 # the exact apt-get line to run (as anyone else), then configures and builds.
+# Playing needs only the compiler, CMake and the libraries; the tests' packages
+# come with `make test`.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -11,23 +13,37 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 WERROR     ?= $(if $(CI),ON,OFF)
 ARGS       ?=
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-# Debian packages: compiler and build tools, libraries, and the window tests' X tools.
-PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth xdotool x11-apps python3
+# Debian packages: what building and playing need (compiler, build tools, the
+# libraries), then what the tests add: GoogleTest and Benchmark, the window tests'
+# X tools, and the install and package tests' checkers. A package needs
+# dpkg-shlibdeps, from dpkg-dev.
+PLAY_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev \
+                 xvfb xauth xdotool x11-apps x11-utils python3 \
+                 dpkg-dev lintian desktop-file-utils appstream man-db
+DEB_PACKAGES  := dpkg-dev
 # For `make fuzz` only: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-FUZZ_TARGETS  := hole_file key_file saved_game top_ten
+FUZZ_TARGETS  := hole_file green_file key_file saved_game top_ten
 FUZZ_FLAGS    := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer \
                  -fno-sanitize-recover=undefined
 
-.PHONY: all deps fuzz-deps need build play test test-asan fuzz bench clean
+.PHONY: all deps play-deps deb-deps fuzz-deps need build programs play test \
+        test-asan fuzz bench install uninstall deb clean
 
 all: build
 
+play-deps:
+	@$(MAKE) --no-print-directory need NEED="$(PLAY_PACKAGES)"
+
 deps:
-	@$(MAKE) --no-print-directory need NEED="$(PACKAGES)"
+	@$(MAKE) --no-print-directory need NEED="$(PLAY_PACKAGES) $(TEST_PACKAGES)"
+
+deb-deps:
+	@$(MAKE) --no-print-directory need NEED="$(PLAY_PACKAGES) $(DEB_PACKAGES)"
 
 fuzz-deps:
 	@$(MAKE) --no-print-directory need NEED="$(FUZZ_PACKAGES)"
@@ -49,17 +65,54 @@ need:
 	  fi; \
 	fi
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOLF_WERROR=$(WERROR)
+CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOLF_WERROR=$(WERROR)
 
-build: deps $(BUILD)/CMakeCache.txt
+# The whole build with the tests and benchmarks. A build folder first made by
+# `make play` (without them) takes them on here, keeping what it has built.
+build: deps
+	@if ! grep -qs '^GOLF_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	    ! grep -qs '^GOLF_BENCHMARKS:BOOL=ON' $(BUILD)/CMakeCache.txt; then \
+	  $(CONFIGURE) -DGOLF_TESTS=ON -DGOLF_BENCHMARKS=ON; \
+	fi
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The programs and what installing them takes, and no tests: in a fresh build
+# folder configured without GoogleTest and Benchmark, or in one that has them. The
+# build's own output goes to $(BUILD)/programs.log, shown only when it fails.
+programs: play-deps
+	@echo "Building golf320, golf640, golfcourse and the course in $(BUILD)/ (details in $(BUILD)/programs.log)"
+	@mkdir -p $(BUILD)
+	@{ if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD); \
+	   else $(CONFIGURE) -DGOLF_TESTS=OFF -DGOLF_BENCHMARKS=OFF; fi; } >$(BUILD)/programs.log 2>&1 && \
+	 MAKEFLAGS= cmake --build $(BUILD) -j $(JOBS) --target programs >>$(BUILD)/programs.log 2>&1 \
+	 || { tail -n 40 $(BUILD)/programs.log; echo "The build failed; all of it is in $(BUILD)/programs.log"; exit 1; }
+
+play: programs
 	./$(BUILD)/golf320 $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Installs into $(DESTDIR)$(PREFIX): the programs in bin/, the course in
+# share/merlow-golf/course, manual pages, desktop entries, icons and metainfo. The
+# list of what went where is kept as $(BUILD)/installed_files.txt, which `make
+# uninstall` (with the same DESTDIR) removes again. It is a copy of CMake's
+# install_manifest.txt, which every later install into the build folder writes
+# anew: `make deb` and the package test too, with the package's paths.
+INSTALLED := $(BUILD)/installed_files.txt
+
+install: programs
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	cp $(BUILD)/install_manifest.txt $(INSTALLED)
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(INSTALLED) -DPACKAGE=merlow-golf \
+	  -P cmake/Uninstall.cmake
+
+# The Debian package, into $(BUILD)/package/.
+deb: deb-deps programs
+	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/package
+	@ls $(BUILD)/package/*.deb
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps

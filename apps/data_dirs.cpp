@@ -59,8 +59,9 @@ Environment Environment::OfThisProcess(const char* argv0) {
 }
 
 std::vector<fs::path> BundledCourseCandidates(const Environment& env, const std::string& program) {
-  return {env.executableDirectory / "course",
-          env.executableDirectory.parent_path() / "share" / program / "course"};
+  const fs::path share = env.executableDirectory.parent_path() / "share";
+  return {env.executableDirectory / "course", share / program / "course",
+          share / kSharedDataName / "course"};
 }
 
 bool HoldsCourse(const fs::path& dir) { return !GameFile(dir, "HOLE01.DAT").empty(); }

@@ -33,8 +33,13 @@ struct DirectoryChoice {
   int exitCode = 0;   // for the error: 2 for a --dir that is not a directory, else 1
 };
 
+// The folder of share/ that the installed programs share: the bundled course is
+// installed once, in share/merlow-golf/course.
+constexpr const char* kSharedDataName = "merlow-golf";
+
 // The places a bundled course is looked for, in order: `course` beside the
-// executable (the build tree) and the installed share folder.
+// executable (the build tree), the program's own share folder and the one the
+// installed programs share.
 std::vector<std::filesystem::path> BundledCourseCandidates(const Environment& env,
                                                            const std::string& program);
 

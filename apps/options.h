@@ -1,9 +1,14 @@
-// The program's command line.
+// The program's options: one table serves the command line, the settings file,
+// --help and the manual page.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "manual/page.h"
+#include "platform/window/picture_layout.h"
 
 namespace apps {
 
@@ -24,28 +29,51 @@ struct Options {
   std::string dumpMap;     // the 64,018 bytes of the map buffer at the same moment
   std::string wav;         // what the speaker played over the whole run
   std::string dir;         // the game's current directory
-  int scale = 0;           // window of N x 320 by N x 240; 0 fits the desktop
+  int scale = 0;           // the window's pixels per picture pixel; 0 fits the desktop
   bool fullscreen = false;
   double speed = 1.0;  // times the original's pace
+  int volumePercent = 100;
+  bool mute = false;
+  platform::ScalingMode scaling = platform::ScalingMode::Smooth;
+  bool pauseInBackground = true;  // the game stands still while the window is away
   bool help = false;
   bool version = false;
+  bool manual = false;  // write the manual page
   bool operator==(const Options&) const = default;
 };
 
 constexpr int kMaxScale = 16;
 constexpr double kMinSpeed = 0.01;
 constexpr double kMaxSpeed = 100.0;
+constexpr int kMaxVolumePercent = 100;
 
 struct ParsedOptions {
   std::optional<Options> options;  // nothing when the command line is wrong
   std::string error;               // one line naming the problem
 };
 
-// Options as "--name VALUE" or "--name=VALUE"; a later option overrides an earlier.
-ParsedOptions ParseOptions(const std::vector<std::string>& args);
+// Options as "--name VALUE" or "--name=VALUE", applied over `base` (the settings
+// file's); a later option overrides an earlier.
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const Options& base = {});
 
-// The --help text for `program`, whose window at scale 1 is `windowWidth` x
-// `windowHeight` pixels.
-std::string HelpText(const std::string& program, int windowWidth = 320, int windowHeight = 240);
+// The options a settings file holds ("key = value" lines, '#' or ';' comments),
+// applied over `base`. A line that is not a setting, an unknown key or a bad value
+// is passed over, and named in `problems` ("line 3: unknown key 'colour'").
+struct SettingsRead {
+  Options options;
+  std::vector<std::string> problems;
+};
+SettingsRead ReadSettings(std::string_view text, const Options& base = {});
+
+// The keys of the settings file, in the table's order.
+std::vector<std::string> SettingKeys();
+// The value of setting `key` in `options`, as the settings file writes it.
+std::string SettingValue(std::string_view key, const Options& options);
+
+// The table as the manual shows it: the command-line options of a program whose
+// window at scale 1 is `windowWidth` x `windowHeight` pixels, and the settings file
+// of `program`.
+manual::Section OptionsSection(int windowWidth, int windowHeight);
+manual::Section SettingsSection(const std::string& program);
 
 }  // namespace apps

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -15,9 +16,12 @@
 #include "apps/options.h"
 #include "apps/output_files.h"
 #include "apps/pictures_dir.h"
+#include "apps/program_manual.h"
 #include "apps/recording_file.h"
 #include "apps/screenshot_file.h"
+#include "apps/settings_file.h"
 #include "apps/state_json.h"
+#include "apps/window_icon.h"
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
@@ -178,6 +182,60 @@ class Session {
   bool failed_ = false;
 };
 
+// The icon the window carries: the desktop scales it for its panels.
+constexpr int kWindowIconPixels = 64;
+
+// The options of a window session: the settings file's, then the command line's
+// over them. Problems with the file are reported and passed over.
+Options WindowSessionOptions(const std::vector<std::string>& args,
+                             const std::optional<std::filesystem::path>& path,
+                             const std::function<void(const std::string&)>& report) {
+  Options base;
+  if (path) {
+    std::string text;
+    std::string error;
+    if (!ReadSettingsFile(*path, text, error)) {
+      report(error + "; the settings are passed over");
+    } else {
+      SettingsRead read = ReadSettings(text);
+      for (const std::string& problem : read.problems) {
+        report(path->string() + ": " + problem + "; it is passed over");
+      }
+      base = read.options;
+    }
+  }
+  // The command line parsed once already, so it parses again over any base.
+  return *ParseOptions(args, base).options;
+}
+
+// Writes back into the settings file what the player changed in the window.
+void RememberSettings(const platform::WindowHost& host,
+                      const std::optional<std::filesystem::path>& path, const std::string& program,
+                      const std::function<void(const std::string&)>& report) {
+  const platform::WindowSettings opened = host.OpenedWith();
+  const platform::WindowSettings now = host.Settings();
+  if (!path || now == opened) return;
+  Options left;
+  left.scale = now.scale;
+  left.fullscreen = now.fullscreen;
+  left.volumePercent = now.volumePercent;
+  left.mute = now.mute;
+  SettingChanges changes;
+  const auto change = [&](const char* key, bool changed) {
+    if (changed) changes.emplace_back(key, SettingValue(key, left));
+  };
+  change("scale", now.scale != opened.scale);
+  change("fullscreen", now.fullscreen != opened.fullscreen);
+  change("volume", now.volumePercent != opened.volumePercent);
+  change("mute", now.mute != opened.mute);
+  std::string text;
+  std::string error;
+  if (!ReadSettingsFile(*path, text, error) ||
+      !WriteSettingsFile(*path, WithSettings(text, changes, program), error)) {
+    report(error);
+  }
+}
+
 }  // namespace
 
 int RunProgram(const ProgramInfo& info, int argc, char** argv) {
@@ -186,20 +244,33 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     std::cerr << program << ": " << message << '\n';
   };
 
-  const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const ParsedOptions parsed = ParseOptions(args);
   if (!parsed.options) {
     report(parsed.error + " (see --help)");
     return kExitBadInput;
   }
-  const Options& options = *parsed.options;
-  if (options.help) {
-    std::cout << HelpText(program, WindowBaseWidth(info.profile), WindowBaseHeight(info.profile));
+  const ProgramDescription description{program, ScreenOfMode(info.profile.graphicsMode),
+                                       info.version, WindowBaseWidth(info.profile),
+                                       WindowBaseHeight(info.profile)};
+  if (parsed.options->help) {
+    std::cout << manual::HelpText(ProgramManual(description));
     return kExitOk;
   }
-  if (options.version) {
+  if (parsed.options->version) {
     std::cout << program << ' ' << info.version << '\n';
     return kExitOk;
   }
+  if (parsed.options->manual) {
+    std::cout << manual::ManPage(ProgramManual(description));
+    return kExitOk;
+  }
+  const Environment env = Environment::OfThisProcess(argc > 0 ? argv[0] : nullptr);
+  // A headless run is the same on every machine: the settings file is a window's.
+  const std::optional<std::filesystem::path> settingsPath =
+      parsed.options->headless ? std::nullopt : SettingsPath(env, program);
+  const Options options =
+      parsed.options->headless ? *parsed.options : WindowSessionOptions(args, settingsPath, report);
 
   std::vector<platform::ScriptedKey> script;
   if (!options.input.empty()) {
@@ -217,7 +288,6 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     script = std::move(*keys);
   }
 
-  const Environment env = Environment::OfThisProcess(argc > 0 ? argv[0] : nullptr);
   const DirectoryChoice choice = ChooseDirectories(options.dir, program, env);
   if (!choice.dirs) {
     report(choice.error);
@@ -234,13 +304,18 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   }
 
   platform::WindowOptions windowOptions;
-  windowOptions.title = program;
+  windowOptions.program = program;
   windowOptions.baseWidth = WindowBaseWidth(info.profile);
   windowOptions.baseHeight = WindowBaseHeight(info.profile);
   windowOptions.scale = options.scale;
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.speed = options.speed;
   windowOptions.turnSeconds = info.profile.machine.turnSeconds;
+  windowOptions.volumePercent = options.volumePercent;
+  windowOptions.mute = options.mute;
+  windowOptions.scaling = options.scaling;
+  windowOptions.pauseInBackground = options.pauseInBackground;
+  windowOptions.icon = DrawIcon(kWindowIconPixels);
   std::unique_ptr<platform::WindowHost> host;
   try {
     host = std::make_unique<platform::WindowHost>(windowOptions);
@@ -248,6 +323,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     report(std::string(error.what()) + "; --headless runs without a window");
     return kExitFailed;
   }
+  if (!host->ScaleNotice().empty()) report(host->ScaleNotice());
   host->SetOnClose([&session] { session.WriteSnapshots(); });
   host->SetOnScreenshot(
       [&session, pictures = PicturesDirectory(env, choice.dirs->data)](
@@ -262,7 +338,9 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   platform::KeySource& keys = options.input.empty()
                                   ? static_cast<platform::KeySource&>(host->Keys())
                                   : static_cast<platform::KeySource&>(chained);
-  return session.Play(*host, keys, host.get());
+  const int exitCode = session.Play(*host, keys, host.get());
+  RememberSettings(*host, settingsPath, program, report);
+  return exitCode;
 }
 
 }  // namespace apps

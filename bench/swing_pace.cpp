@@ -82,11 +82,12 @@ double TurnsToMs(platform::Turns turns) {
 
 platform::WindowOptions WindowOf(int scale) {
   platform::WindowOptions options;
-  options.title = "swing pace";
+  options.program = "swing pace";
   options.baseWidth = build->pictureWidth;
   options.baseHeight = build->pictureWidth * 3 / 4;
   options.scale = scale;
   options.turnSeconds = build->machine.turnSeconds;
+  options.pauseInBackground = false;  // measured whether it has the keyboard or not
   return options;
 }
 

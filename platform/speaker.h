@@ -61,6 +61,9 @@ class SquareWaveRenderer {
   SquareWaveRenderer(double turnSeconds, int sampleRate);
   // Changes must come in time order.
   void Add(const SpeakerChange& change);
+  // From virtual time `from` on, one turn lasts `turnSeconds` (the window's speed
+  // changed); the sound up to there keeps its timing.
+  void Retime(Turns from, double turnSeconds);
   // Renders samples up to virtual time `until` (exclusive) into `out`, appending;
   // at most `maxSamples` of them, so a long stretch can be taken in pieces.
   void RenderUntil(Turns until, std::vector<float>& out, std::size_t maxSamples = SIZE_MAX);
@@ -71,8 +74,15 @@ class SquareWaveRenderer {
   // wave was high less half the time, so the level is centred on zero.
   double Segment(double seconds);
   void Apply(const SpeakerChange& change);
+  // The sound's time of virtual time `turns`.
+  double SecondsAt(Turns turns) const {
+    return originSeconds_ +
+           (static_cast<double>(turns) - static_cast<double>(originTurns_)) * turnSeconds_;
+  }
 
   double turnSeconds_;
+  Turns originTurns_ = 0;       // the last Retime's turn,
+  double originSeconds_ = 0.0;  // and its time in the sound
   int sampleRate_;
   double lowPassGain_;
   std::deque<SpeakerChange> pending_;

@@ -34,6 +34,12 @@ SquareWaveRenderer::SquareWaveRenderer(double turnSeconds, int sampleRate)
 
 void SquareWaveRenderer::Add(const SpeakerChange& change) { pending_.push_back(change); }
 
+void SquareWaveRenderer::Retime(Turns from, double turnSeconds) {
+  originSeconds_ = SecondsAt(from);
+  originTurns_ = from;
+  turnSeconds_ = turnSeconds;
+}
+
 double SquareWaveRenderer::Segment(double seconds) {
   if (!current_.sounding || seconds <= 0.0) return 0.0;
   const double frequency = FrequencyHz(current_.divisor);
@@ -53,14 +59,14 @@ void SquareWaveRenderer::Apply(const SpeakerChange& change) {
 void SquareWaveRenderer::RenderUntil(Turns until, std::vector<float>& out, std::size_t maxSamples) {
   const double rate = sampleRate_;
   const auto target =
-      static_cast<std::uint64_t>(std::floor(static_cast<double>(until) * turnSeconds_ * rate));
+      static_cast<std::uint64_t>(std::floor(std::max(0.0, SecondsAt(until)) * rate));
   const double sampleSeconds = 1.0 / rate;
   for (std::size_t made = 0; samplesDone_ < target && made < maxSamples; ++samplesDone_, ++made) {
     double at = static_cast<double>(samplesDone_) / rate;
     const double end = static_cast<double>(samplesDone_ + 1) / rate;
     double level = 0.0;
     while (!pending_.empty()) {
-      const double changeAt = static_cast<double>(pending_.front().at) * turnSeconds_;
+      const double changeAt = SecondsAt(pending_.front().at);
       if (changeAt >= end) break;
       if (changeAt > at) {
         level += Segment(changeAt - at);

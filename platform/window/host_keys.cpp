@@ -41,12 +41,37 @@ HostKeyPress Game(std::uint8_t code, bool extended) {
   return HostKeyPress{HostKeyAction::GameKey, Key{code, extended}};
 }
 
+// Ctrl with nothing but Shift besides: the window's own sound and speed keys. The
+// letter, minus and plus by what the layout puts on the key (plus is Shift and = on
+// some layouts, a key of its own on others), the function keys by position.
+HostKeyAction ControlKey(SDL_Scancode scancode, SDL_Keycode keycode) {
+  switch (keycode) {
+    case SDLK_m:
+      return HostKeyAction::ToggleMute;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return HostKeyAction::VolumeDown;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+      return HostKeyAction::VolumeUp;
+    default:
+      break;
+  }
+  if (scancode == SDL_SCANCODE_F11) return HostKeyAction::SpeedDown;
+  if (scancode == SDL_SCANCODE_F12) return HostKeyAction::SpeedUp;
+  return HostKeyAction::None;
+}
+
 }  // namespace
 
 HostKeyPress MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint16 modifiers) {
   const bool enter = keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER;
   if ((modifiers & KMOD_ALT) != 0 && enter) return {HostKeyAction::ToggleFullscreen, {}};
   if ((modifiers & KMOD_ALT) != 0 && scancode == SDL_SCANCODE_F4) return {HostKeyAction::Close, {}};
+  if ((modifiers & KMOD_CTRL) != 0 && (modifiers & (KMOD_ALT | KMOD_GUI)) == 0) {
+    return {ControlKey(scancode, keycode), {}};
+  }
   if ((modifiers & kShortcutModifiers) != 0) return {};
   if (scancode == SDL_SCANCODE_PRINTSCREEN) return {HostKeyAction::Screenshot, {}};
   if (enter) return Game(13, false);

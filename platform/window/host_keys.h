@@ -17,6 +17,11 @@ enum class HostKeyAction : std::uint8_t {
   ToggleFullscreen,  // Alt+Enter
   Close,             // Alt+F4, for window managers that leave it to the program
   Screenshot,        // Print Screen: the screen as shown, written as a picture file
+  ToggleMute,        // Ctrl+M
+  VolumeDown,        // Ctrl+minus
+  VolumeUp,          // Ctrl+plus
+  SpeedDown,         // Ctrl+F11
+  SpeedUp,           // Ctrl+F12
 };
 
 struct HostKeyPress {
@@ -29,7 +34,8 @@ struct HostKeyPress {
 // keypad's too while Num Lock is off. Print Screen, alone or with Shift as on the
 // PC's own keyboard, takes a screenshot and never reaches the game either. Any Alt,
 // Ctrl or GUI combination is the host's (Alt+Enter toggles full screen, Alt+F4
-// closes; the others are left to the desktop) and never reaches the game.
+// closes, Ctrl+M mutes, Ctrl+minus and Ctrl+plus set the volume, Ctrl+F11 and
+// Ctrl+F12 the speed; the others are left to the desktop) and never reaches the game.
 HostKeyPress MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint16 modifiers);
 
 // A text-input event: the characters typed in the host's layout, printable ASCII

@@ -14,6 +14,7 @@ std::uint64_t SecondsToTicks(double seconds, std::uint64_t ticksPerSecond) {
 
 Pacer::Pacer(double turnSeconds, double speed, std::uint64_t ticksPerSecond)
     : ticksPerSecond_(ticksPerSecond),
+      turnSeconds_(turnSeconds),
       ticksPerTurn_(turnSeconds / speed * static_cast<double>(ticksPerSecond)),
       aheadTicks_(SecondsToTicks(kAheadSeconds, ticksPerSecond)),
       keyWaitAheadTicks_(SecondsToTicks(kKeyWaitAheadSeconds, ticksPerSecond)),
@@ -23,6 +24,11 @@ void Pacer::Anchor(Turns now, std::uint64_t wallTicks) {
   anchored_ = true;
   anchorTurns_ = now;
   anchorTicks_ = wallTicks;
+}
+
+void Pacer::SetSpeed(double speed, Turns now, std::uint64_t wallTicks) {
+  ticksPerTurn_ = turnSeconds_ / speed * static_cast<double>(ticksPerSecond_);
+  Anchor(now, wallTicks);
 }
 
 std::uint64_t Pacer::TargetTicks(Turns now) const {

@@ -57,6 +57,13 @@ class Pacer {
   // the lead it had run ahead. Nothing changes when `now` is not ahead.
   void DropLead(Turns now, std::uint64_t wallTicks);
 
+  // From `now` on, virtual time runs `speed` times the original's pace, with `now`
+  // due at `wallTicks`.
+  void SetSpeed(double speed, Turns now, std::uint64_t wallTicks);
+  // `now` is due at `wallTicks`, whatever was due before: after a pause, which the
+  // game sat out standing still, it goes on from where it stood.
+  void Restart(Turns now, std::uint64_t wallTicks) { Anchor(now, wallTicks); }
+
   // The wall time at which virtual time `now` is due.
   std::uint64_t TargetTicks(Turns now) const;
   // The virtual time due at wall time `wallTicks` (the anchor's turn before it).
@@ -74,6 +81,7 @@ class Pacer {
   void Anchor(Turns now, std::uint64_t wallTicks);
 
   std::uint64_t ticksPerSecond_;
+  double turnSeconds_;
   double ticksPerTurn_;
   std::uint64_t aheadTicks_;
   std::uint64_t keyWaitAheadTicks_;

@@ -87,6 +87,22 @@ void SpeakerAudio::Publish(Turns now, std::uint64_t dueTicks, double ticksPerTur
   published_ = true;
 }
 
+void SpeakerAudio::Retime(Turns from, double turnSeconds) {
+  if (device_ == 0) return;
+  const std::lock_guard lock(mutex_);
+  renderer_.Retime(from, turnSeconds);
+}
+
+void SpeakerAudio::SetGain(float gain) {
+  if (device_ == 0) return;
+  const std::lock_guard lock(mutex_);
+  gain_ = gain;
+}
+
+void SpeakerAudio::Pause(bool paused) {
+  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void SpeakerAudio::Callback(void* self, Uint8* stream, int bytes) {
   static_cast<SpeakerAudio*>(self)->Fill(reinterpret_cast<float*>(stream),
                                          static_cast<std::size_t>(bytes) / sizeof(float));
@@ -113,7 +129,9 @@ void SpeakerAudio::Fill(float* out, std::size_t count) {
     available = count + kMaxBacklogSamples;
   }
   const std::size_t taken = std::min(count, available);
-  std::copy_n(rendered_.begin() + static_cast<std::ptrdiff_t>(renderedStart_), taken, out);
+  const auto from = rendered_.begin() + static_cast<std::ptrdiff_t>(renderedStart_);
+  std::transform(from, from + static_cast<std::ptrdiff_t>(taken), out,
+                 [this](float level) { return level * gain_; });
   renderedStart_ += taken;
   if (taken > 0) lastLevel_ = out[taken - 1];
   for (std::size_t i = taken; i < count; ++i) {

@@ -42,6 +42,14 @@ class SpeakerAudio {
   // Virtual time `now` is due at wall tick `dueTicks`, and virtual time runs at
   // `ticksPerTurn`; nothing later than `now` has happened yet.
   void Publish(Turns now, std::uint64_t dueTicks, double ticksPerTurn);
+  // From virtual time `from` on, one turn lasts `turnSeconds` (a new speed).
+  void Retime(Turns from, double turnSeconds);
+  // The loudness, 0 (silent) to 1 (the full wave); applied to what is played from
+  // now on.
+  void SetGain(float gain);
+  // A paused device plays nothing and asks for nothing; the sound goes on from
+  // where it stood when it is resumed.
+  void Pause(bool paused);
 
  private:
   static void Callback(void* self, Uint8* stream, int bytes);
@@ -59,6 +67,7 @@ class SpeakerAudio {
   double ticksPerTurn_ = 0.0;
   bool published_ = false;
   float lastLevel_ = 0.0f;
+  float gain_ = 1.0f;
 };
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/window/host_keys.h"
 #include "platform/window/picture_layout.h"
 #include "platform/window/speaker_audio.h"
+#include "platform/window/speed_steps.h"
+#include "platform/window/window_title.h"
 
 namespace platform {
 
@@ -20,6 +22,9 @@ constexpr double kEventIntervalMs = 4.0;
 constexpr int kLineInputWaitMs = 15;
 // When the display does not say its refresh rate.
 constexpr int kDefaultRefreshHz = 60;
+// While the game stands still in the background, the window looks for its return
+// this often (and keeps its picture drawn when it is uncovered).
+constexpr int kPausedWaitMs = 100;
 
 // The text cursor blinks as the adapter shows it: 8 frames lit, 8 dark.
 Turns BlinkPhaseTurns(const VideoBios& screen) { return 8 * screen.Timing().frameTurns; }
@@ -51,12 +56,33 @@ void RefuseInvisibleDriver() {
   }
 }
 
+// The icon as a surface that shares the frame's pixels; null when there is none.
+SDL_Surface* IconSurface(const Frame& icon) {
+  if (icon.width <= 0 || icon.height <= 0 ||
+      icon.pixels.size() != static_cast<std::size_t>(icon.width) * icon.height) {
+    return nullptr;
+  }
+  return SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32,
+      icon.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const WindowOptions& options)
     : pacer_(options.turnSeconds, options.speed, SDL_GetPerformanceFrequency()),
       eventIntervalTicks_(0),
-      fullscreen_(options.fullscreen) {
+      fullscreen_(options.fullscreen),
+      scaling_(options.scaling),
+      program_(options.program),
+      baseWidth_(options.baseWidth),
+      baseHeight_(options.baseHeight),
+      turnSeconds_(options.turnSeconds),
+      speed_(options.speed),
+      pacedSpeed_(options.speed),
+      volumePercent_(options.volumePercent),
+      muted_(options.mute),
+      pauseInBackground_(options.pauseInBackground) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
   }
@@ -70,15 +96,16 @@ WindowHost::WindowHost(const WindowOptions& options)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   }
 
-  int scale = options.scale;
-  if (scale <= 0) {
-    SDL_Rect usable{0, 0, 1024, 768};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    scale = DefaultScale(usable.w, usable.h, options.baseWidth, options.baseHeight);
-  }
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  SDL_Rect usable{0, 0, 1024, 768};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const int scale = OpeningScale(options.scale, usable.w, usable.h, scaleNotice_, options.baseWidth,
+                                 options.baseHeight);
+  // Made hidden and shown once it has its icon and smallest size, so the desktop
+  // never sees it without them.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  shownTitle_ = WindowTitle({program_, false, speed_, muted_});
+  window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              scale * options.baseWidth, scale * options.baseHeight, flags);
   if (window_ == nullptr) {
     const std::string problem = SDL_GetError();
@@ -86,6 +113,13 @@ WindowHost::WindowHost(const WindowOptions& options)
     throw WindowError("cannot open a window: " + problem);
   }
   SDL_SetWindowMinimumSize(window_, options.baseWidth, options.baseHeight);
+  if (SDL_Surface* icon = IconSurface(options.icon)) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+  SDL_ShowWindow(window_);
+  opened_ = WindowSettings{scale, options.fullscreen, volumePercent_, muted_};
+  windowedScale_ = scale;
 
   SDL_DisplayMode mode{};
   int refreshHz = kDefaultRefreshHz;
@@ -97,6 +131,7 @@ WindowHost::WindowHost(const WindowOptions& options)
   SDL_StartTextInput();
   audio_ = std::make_unique<SpeakerAudio>(options.turnSeconds / options.speed,
                                           SDL_GetPerformanceFrequency());
+  ApplyGain();
 }
 
 WindowHost::~WindowHost() {
@@ -106,6 +141,10 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::HasAudio() const { return audio_ && audio_->Open(); }
+
+WindowSettings WindowHost::Settings() const {
+  return WindowSettings{windowedScale_, fullscreen_, volumePercent_, muted_};
+}
 
 std::uint64_t WindowHost::MillisecondsToTicks(double ms) const {
   return static_cast<std::uint64_t>(ms / 1000.0 * static_cast<double>(pacer_.TicksPerSecond()));
@@ -144,6 +183,8 @@ void WindowHost::SlowPace(Turns now, const VideoBios& screen, bool keyboardCheck
     nextEventsTicks_ = wall + eventIntervalTicks_;
   }
   if (closeRequested_) return;
+  ApplyHostChanges(now, screen);
+  if (closeRequested_) return;
   if (keyArrived_) {
     // A key wait that ran ahead goes on from here in step with wall time: the game
     // takes the key at its next keyboard check and answers it at once.
@@ -166,7 +207,8 @@ void WindowHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios
   const bool keyEndsWait = pacer_.KeyChecksOnly();
   for (;;) {
     PresentIfDue(now, screen);
-    if (closeRequested_ || (keyEndsWait && keyArrived_)) return;
+    // A pause or a new speed is taken up by the caller, which paces anew from there.
+    if (closeRequested_ || HostChangePending() || (keyEndsWait && keyArrived_)) return;
     const std::uint64_t wall = SDL_GetPerformanceCounter();
     if (wall >= targetTicks) return;
     // Less than a millisecond to go is within the pacing's slack.
@@ -208,7 +250,57 @@ void WindowHost::WaitForHostInput(Turns now, const VideoBios& screen) {
     PollEvents();
   }
   nextEventsTicks_ = SDL_GetPerformanceCounter() + eventIntervalTicks_;
+  if (!closeRequested_) ApplyHostChanges(now, screen);
   if (!closeRequested_) PresentIfDue(now, screen);
+}
+
+void WindowHost::ApplyHostChanges(Turns now, const VideoBios& screen) {
+  if (Paused()) StandStill(now, screen);
+  if (closeRequested_) return;
+  if (speed_ != pacedSpeed_) {
+    // The new pace starts here, so nothing already due comes earlier or later.
+    pacedSpeed_ = speed_;
+    pacer_.SetSpeed(speed_, now, SDL_GetPerformanceCounter());
+    audio_->Retime(now, turnSeconds_ / speed_);
+    audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
+  }
+  UpdateTitle();
+}
+
+// The game stands still inside this machine service until the window is back: the
+// virtual clock does not move, so the game's timing (and a recording of it) is as
+// if nothing had happened. The picture stays drawn; the sound stops.
+void WindowHost::StandStill(Turns now, const VideoBios& screen) {
+  audio_->Pause(true);
+  UpdateTitle();
+  while (Paused() && !closeRequested_) {
+    PresentIfDue(now, screen);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kPausedWaitMs) != 0) {
+      HandleEvent(event);
+      PollEvents();
+    }
+    UpdateTitle();
+  }
+  const std::uint64_t wall = SDL_GetPerformanceCounter();
+  pacer_.Restart(now, wall);
+  nextEventsTicks_ = wall + eventIntervalTicks_;
+  audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
+  audio_->Pause(false);
+}
+
+void WindowHost::ApplyGain() {
+  // Loudness grows with the square of the amplitude's share, so equal steps of
+  // the volume sound like equal steps.
+  const float share = static_cast<float>(volumePercent_) / 100.0f;
+  audio_->SetGain(muted_ ? 0.0f : share * share);
+}
+
+void WindowHost::UpdateTitle() {
+  const std::string title = WindowTitle({program_, Paused(), speed_, muted_});
+  if (title == shownTitle_) return;
+  shownTitle_ = title;
+  SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void WindowHost::RequestClose() {
@@ -238,26 +330,20 @@ void WindowHost::HandleEvent(const SDL_Event& event) {
       RequestClose();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-        RequestClose();
-      } else {
-        // Exposed, resized, restored, moved to another display: draw it again.
-        redraw_ = true;
-      }
+      HandleWindowEvent(event.window.event);
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& sym = event.key.keysym;
       const HostKeyPress press = MapKeyDown(sym.scancode, sym.sym, sym.mod);
-      if (press.action == HostKeyAction::ToggleFullscreen) {
-        if (event.key.repeat == 0) ToggleFullscreen();
-      } else if (press.action == HostKeyAction::Close) {
-        RequestClose();
-      } else if (press.action == HostKeyAction::Screenshot) {
-        // frame_ is the picture last presented: the screen exactly as shown.
-        if (event.key.repeat == 0 && onScreenshot_) onScreenshot_(frame_);
-      } else if (press.action == HostKeyAction::GameKey) {
+      if (press.action == HostKeyAction::GameKey) {
         keys_.Push(press.key);
         keyArrived_ = true;
+      } else if (press.action == HostKeyAction::Close) {
+        RequestClose();
+      } else if (event.key.repeat == 0) {
+        // A held host key acts once; the volume and speed keys step again only
+        // when pressed again, so they cannot run away.
+        HandleHostKey(press.action);
       }
       break;
     }
@@ -266,6 +352,72 @@ void WindowHost::HandleEvent(const SDL_Event& event) {
         keys_.Push(key);
         keyArrived_ = true;
       }
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowHost::HandleWindowEvent(std::uint8_t event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      RequestClose();
+      return;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      unfocused_ = true;
+      return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      unfocused_ = false;
+      return;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      hidden_ = true;
+      return;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      hidden_ = false;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (!fullscreen_) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        windowedScale_ = ScaleOfWindow(width, height, baseWidth_, baseHeight_);
+      }
+      break;
+    default:
+      break;
+  }
+  // Exposed, resized, restored, moved to another display: draw it again.
+  redraw_ = true;
+}
+
+void WindowHost::HandleHostKey(HostKeyAction action) {
+  switch (action) {
+    case HostKeyAction::ToggleFullscreen:
+      ToggleFullscreen();
+      break;
+    case HostKeyAction::Screenshot:
+      // frame_ is the picture last presented: the screen exactly as shown.
+      if (onScreenshot_) onScreenshot_(frame_);
+      break;
+    case HostKeyAction::ToggleMute:
+      muted_ = !muted_;
+      ApplyGain();
+      break;
+    case HostKeyAction::VolumeDown:
+    case HostKeyAction::VolumeUp: {
+      const int step = action == HostKeyAction::VolumeUp ? kVolumeStepPercent : -kVolumeStepPercent;
+      // Off the steps (from --volume), the first press lands on one.
+      const int stepped = (volumePercent_ + (step > 0 ? 0 : kVolumeStepPercent - 1)) /
+                              kVolumeStepPercent * kVolumeStepPercent +
+                          step;
+      volumePercent_ = std::clamp(stepped, 0, 100);
+      ApplyGain();
+      break;
+    }
+    case HostKeyAction::SpeedDown:
+    case HostKeyAction::SpeedUp:
+      speed_ = NextSpeed(speed_, action == HostKeyAction::SpeedUp);
       break;
     default:
       break;
@@ -311,7 +463,7 @@ void WindowHost::Present(Turns displayTurns, const VideoBios& screen) {
       !scaler_.ConfiguredFor(frame_.width, frame_.height, layout_)) {
     surfaceWidth_ = surface->w;
     surfaceHeight_ = surface->h;
-    layout_ = FitPicture(surface->w, surface->h, frame_.width, frame_.height);
+    layout_ = FitPicture(surface->w, surface->h, frame_.width, frame_.height, scaling_);
     scaler_.Configure(frame_.width, frame_.height, layout_);
     all = true;
   }

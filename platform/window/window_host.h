@@ -22,9 +22,10 @@ union SDL_Event;
 namespace platform {
 
 class SpeakerAudio;
+enum class HostKeyAction : std::uint8_t;
 
 struct WindowOptions {
-  std::string title = "golf320";
+  std::string program = "golf320";  // named in the title
   // The window at scale 1, and its smallest size: the picture at 4:3. golf320's
   // 320 x 200 picture has a 320 x 240 window, golf640's 640 x 400 one 640 x 480.
   int baseWidth = kBaseWindowWidth;
@@ -33,7 +34,24 @@ struct WindowOptions {
   bool fullscreen = false;
   double speed = 1.0;                 // virtual time runs this many times the original's pace
   double turnSeconds = kTurnSeconds;  // one turn at the original's pace
+  int volumePercent = 100;
+  bool mute = false;
+  ScalingMode scaling = ScalingMode::Smooth;
+  bool pauseInBackground = true;  // stand still while hidden or without the keyboard
+  Frame icon;                     // the window's icon; none when empty
 };
+
+// What the player may have changed in the window, as it stands.
+struct WindowSettings {
+  int scale = 0;  // the whole scale nearest to the window's last size out of full screen
+  bool fullscreen = false;
+  int volumePercent = 100;
+  bool mute = false;
+  bool operator==(const WindowSettings&) const = default;
+};
+
+// The volume keys' step.
+constexpr int kVolumeStepPercent = 10;
 
 // The window could not be opened (no display, no video driver).
 struct WindowError : std::runtime_error {
@@ -51,6 +69,11 @@ class WindowHost final : public Host, public SpeakerListener {
   LiveKeys& Keys() { return keys_; }
   // False when no audio device could be opened: the game goes on silently.
   bool HasAudio() const;
+  // The settings the window opened with, and as they are now.
+  const WindowSettings& OpenedWith() const { return opened_; }
+  WindowSettings Settings() const;
+  // One line when the scale asked for was too large for the desktop; else empty.
+  const std::string& ScaleNotice() const { return scaleNotice_; }
   // Called once when the host itself ends the session after a close (no keyboard
   // check came in time), before the game is told to quit.
   void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
@@ -81,6 +104,14 @@ class WindowHost final : public Host, public SpeakerListener {
   void PresentIfDue(Turns now, const VideoBios& screen);
   void Present(Turns displayTurns, const VideoBios& screen);
   void ToggleFullscreen();
+  void HandleWindowEvent(std::uint8_t event);
+  void HandleHostKey(HostKeyAction action);
+  bool Paused() const { return pauseInBackground_ && (hidden_ || unfocused_); }
+  bool HostChangePending() const { return Paused() || speed_ != pacedSpeed_; }
+  void ApplyHostChanges(Turns now, const VideoBios& screen);
+  void StandStill(Turns now, const VideoBios& screen);
+  void ApplyGain();
+  void UpdateTitle();
   void RequestClose();
   void QuitIfCloseOverdue();
   std::uint64_t MillisecondsToTicks(double ms) const;
@@ -109,6 +140,25 @@ class WindowHost final : public Host, public SpeakerListener {
   bool redraw_ = true;         // the window needs the whole picture again (resized, exposed)
   bool framePending_ = false;  // the screen changed but a frame was presented too recently
   bool fullscreen_ = false;
+  ScalingMode scaling_;
+  std::string program_;
+  int baseWidth_;  // the window at scale 1
+  int baseHeight_;
+  double turnSeconds_;  // one turn at the original's pace
+  std::string shownTitle_;
+  std::string scaleNotice_;
+  WindowSettings opened_;
+  int windowedScale_ = 0;  // the scale of the window's last size out of full screen
+
+  // The host's keys and the window's state.
+  double speed_;       // asked for
+  double pacedSpeed_;  // the pacer's and the sound's
+  int volumePercent_;
+  bool muted_;
+  bool pauseInBackground_;
+  bool hidden_ = false;     // minimised or unmapped
+  bool unfocused_ = false;  // another window has the keyboard
+
   bool closeRequested_ = false;
   std::uint64_t closeDeadlineTicks_ = 0;  // when the host ends the session itself
   std::function<void()> onClose_;

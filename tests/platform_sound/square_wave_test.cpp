@@ -147,4 +147,32 @@ TEST(SquareWaveTest, RenderingInPiecesMatchesRenderingAtOnce) {
   for (std::size_t i = 0; i < once.size(); ++i) ASSERT_FLOAT_EQ(bit[i], once[i]) << i;
 }
 
+// The window's speed doubles half a second into a tone: the sound up to there keeps
+// its timing, what follows lasts half as long at the same pitch, and a change after
+// the new speed comes at its new time.
+TEST(SquareWaveTest, RetimedFromATurnOnKeepsPitchAndHalvesDurations) {
+  constexpr std::uint16_t kDivisor = 2712;  // 440 Hz
+  SquareWaveRenderer renderer(kTurnSeconds, kRate);
+  const Turns half = TurnsOf(0.5);
+  renderer.Add({0, kDivisor, true});
+  std::vector<float> samples;
+  renderer.RenderUntil(half, samples);
+  ASSERT_NEAR(static_cast<double>(samples.size()), kRate / 2.0, 1.0);
+
+  renderer.Retime(half, kTurnSeconds / 2);
+  // Off 0.5 s of the old pace after the new one began: 0.25 s of sound later.
+  renderer.Add({half + half, kDivisor, false});
+  renderer.RenderUntil(half + 2 * half, samples);
+  EXPECT_NEAR(static_cast<double>(samples.size()), kRate, 2.0)
+      << "0.5 s, then 1 s at twice the pace";
+
+  const std::size_t retimed = kRate / 2;
+  const std::size_t off = retimed + kRate / 4;
+  const double expected = platform::kTimerHz / kDivisor / 4;  // crossings in 0.25 s
+  EXPECT_NEAR(UpwardCrossings(samples, retimed, off), expected, 3.0);
+  const auto [first, last] = Sounding(samples, retimed, samples.size());
+  EXPECT_LT(first, retimed + kRate / 440) << "sounding on within its period";
+  EXPECT_NEAR(static_cast<double>(last), static_cast<double>(off), kRate * 0.002);
+}
+
 }  // namespace

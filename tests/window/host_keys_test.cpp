@@ -51,6 +51,30 @@ TEST(HostKeys, KeyPressesBecomeThePcsKeys) {
       {SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_LCTRL, HostKeyAction::None, {}},
       {SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_LALT, HostKeyAction::None, {}},
       {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LCTRL, HostKeyAction::None, {}},
+      // The window's sound and speed keys: Ctrl with the layout's letter, minus and
+      // plus (Shift and = on some layouts, a key of its own on others), the keypad's
+      // minus and plus, and F11 and F12 by position.
+      {SDL_SCANCODE_M, SDLK_m, KMOD_LCTRL, HostKeyAction::ToggleMute, {}},
+      {SDL_SCANCODE_SEMICOLON, SDLK_m, KMOD_RCTRL, HostKeyAction::ToggleMute, {}},  // AZERTY
+      {SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_LCTRL, HostKeyAction::VolumeDown, {}},
+      {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, KMOD_LCTRL, HostKeyAction::VolumeDown, {}},
+      {SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LCTRL, HostKeyAction::VolumeUp, {}},
+      {SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LCTRL | KMOD_LSHIFT, HostKeyAction::VolumeUp, {}},
+      {SDL_SCANCODE_RIGHTBRACKET, SDLK_PLUS, KMOD_LCTRL, HostKeyAction::VolumeUp, {}},
+      {SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_RCTRL, HostKeyAction::VolumeUp, {}},
+      {SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL, HostKeyAction::SpeedDown, {}},
+      {SDL_SCANCODE_F12, SDLK_F12, KMOD_LCTRL, HostKeyAction::SpeedUp, {}},
+      // Without Ctrl they are nothing, or the game's; with Alt besides, the desktop's.
+      {SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, HostKeyAction::None, {}},
+      {SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, HostKeyAction::None, {}},
+      {SDL_SCANCODE_M, SDLK_m, KMOD_NONE, HostKeyAction::None, {}},
+      {SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_NONE, HostKeyAction::None, {}},
+      {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, KMOD_NONE, HostKeyAction::None, {}},
+      {SDL_SCANCODE_M, SDLK_m, KMOD_LCTRL | KMOD_LALT, HostKeyAction::None, {}},
+      {SDL_SCANCODE_F12, SDLK_F12, KMOD_LCTRL | KMOD_LGUI, HostKeyAction::None, {}},
+      // Ctrl with the game's keys reaches neither the game nor the window.
+      {SDL_SCANCODE_F1, SDLK_F1, KMOD_LCTRL, HostKeyAction::None, {}},
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LCTRL, HostKeyAction::None, {}},
       {SDL_SCANCODE_F1, SDLK_F1, KMOD_RALT, HostKeyAction::None, {}},
       {SDL_SCANCODE_UP, SDLK_UP, KMOD_LGUI, HostKeyAction::None, {}},
   };

@@ -167,4 +167,27 @@ TEST(Pacer, KeyDropsOnlyTheLeadOfAKeyWait) {
   }
 }
 
+TEST(Pacer, ANewSpeedTakesOverFromNow) {
+  Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond);
+  pacer.Check(0, 0);
+  // At turn 65,536 (due at 233,439 us), which the game reached 10 us late, the
+  // speed doubles: that turn is due now, and the next pause unit takes half as long.
+  pacer.SetSpeed(2.0, 65536, 233'449);
+  EXPECT_EQ(pacer.TargetTicks(65536), 233'449u);
+  EXPECT_EQ(pacer.TargetTicks(2 * 65536), 233'449u + 116'720u);
+  pacer.SetSpeed(0.5, 2 * 65536, 350'169);
+  EXPECT_EQ(pacer.TargetTicks(3 * 65536), 350'169u + 466'878u);
+}
+
+TEST(Pacer, ARestartSitsOutTheTimeStoodStill) {
+  Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond);
+  pacer.Check(0, 0);
+  // The game stood still at turn 28,074 for ten seconds of wall time; from there it
+  // goes on as if those seconds had not been, with no rush to catch up.
+  pacer.Restart(28'074, 10'100'000);
+  EXPECT_EQ(pacer.TargetTicks(28'074), 10'100'000u);
+  EXPECT_EQ(pacer.Check(28'074 + 100, 10'100'000 + 356), Verdict::OnTime);
+  EXPECT_EQ(pacer.TargetTicks(28'074 + 65536), 10'100'000u + 233'439u);
+}
+
 }  // namespace

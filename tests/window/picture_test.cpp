@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "platform/window/picture_layout.h"
 #include "platform/window/picture_scaler.h"
@@ -119,6 +120,105 @@ TEST(PictureScaler, OnlyRowsUnderAChangeAreRedone) {
   EXPECT_LE(spans[0].first + spans[0].count, 548);
   EXPECT_GE(spans[0].count, 28);
   EXPECT_EQ(scaler.Row(530)[280 * 3 + 1], 0xFFAAAAAAu);
+}
+
+TEST(FitPicture, IntegerScalingKeepsWholePixelsNearFourByThree) {
+  struct Case {
+    int outW, outH, frameW, frameH;
+    PictureLayout expected;
+  };
+  const Case cases[] = {
+      // A 1080-line screen: 4 across, 5 down (1280 x 1000, 4% tall of 4:3).
+      {1920, 1080, 320, 200, {320, 40, 1280, 1000, 4, 5}},
+      // 1600 x 1200 is 4:3 exactly: 5 and 6.
+      {1600, 1200, 320, 200, {0, 0, 1600, 1200, 5, 6}},
+      // A 4K screen: the largest near enough, not the exact but smaller 5 x 6.
+      {3840, 2160, 320, 200, {640, 80, 2560, 2000, 8, 10}},
+      // The scale 4 window: no pair within 5%, so the nearest shape, 3 and 4.
+      {1280, 960, 320, 200, {160, 80, 960, 800, 3, 4}},
+      // The scale 3 window: 3 x 3 and 2 x 2 are equally near; the larger.
+      {960, 720, 320, 200, {0, 60, 960, 600, 3, 3}},
+      // 80-column text, 640 x 200: each pixel 2.4 times as tall as wide at 4:3.
+      {1920, 1080, 640, 200, {320, 40, 1280, 1000, 2, 5}},
+      // Too small for one whole step across: filled smoothly instead.
+      {320, 240, 640, 200, {0, 0, 320, 240, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const PictureLayout got =
+        FitPicture(c.outW, c.outH, c.frameW, c.frameH, platform::ScalingMode::Integer);
+    const std::string name =
+        std::to_string(c.frameW) + " in " + std::to_string(c.outW) + "x" + std::to_string(c.outH);
+    EXPECT_EQ(got.x, c.expected.x) << name;
+    EXPECT_EQ(got.y, c.expected.y) << name;
+    EXPECT_EQ(got.width, c.expected.width) << name;
+    EXPECT_EQ(got.height, c.expected.height) << name;
+    EXPECT_EQ(got.scaleX, c.expected.scaleX) << name;
+    EXPECT_EQ(got.scaleY, c.expected.scaleY) << name;
+  }
+}
+
+// Integer scaling blends nothing: every picture pixel is one of the frame's.
+TEST(PictureScaler, IntegerScalingBlendsNoPixel) {
+  const PictureLayout layout = FitPicture(1920, 1080, 320, 200, platform::ScalingMode::Integer);
+  for (const auto& taps : {PictureScaler::Taps(320, layout.scaleX, layout.width),
+                           PictureScaler::Taps(200, layout.scaleY, layout.height)}) {
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+      EXPECT_EQ(taps[i].weight, 0u) << i;
+      EXPECT_EQ(taps[i].a, static_cast<int>(i) / (taps.size() == 1280 ? 4 : 5)) << i;
+    }
+  }
+}
+
+// golf320's window at scale 1 is 320 x 240, golf640's 640 x 480.
+TEST(OpeningScale, NeverLargerThanTheDesktop) {
+  struct Case {
+    int baseW, baseH, requested, usableW, usableH;
+    int scale;
+    bool notice;
+  };
+  const Case cases[] = {
+      {320, 240, 5, 1920, 1050, 4, true},   // 1600 x 1200 on a 1080-line desktop: 4 (1280 x 960)
+      {320, 240, 4, 1920, 1050, 4, false},  // fits
+      {320, 240, 16, 1280, 1024, 4, true},
+      {320, 240, 3, 800, 600, 2, true},
+      {320, 240, 2, 300, 200, 1, true},  // never below 1, even where 1 does not fit
+      {320, 240, 1, 300, 200, 1, false},
+      {320, 240, 0, 1920, 1050, 3, false},  // the default: 90% of the desktop
+      {640, 480, 3, 1920, 1050, 2, true},   // golf640: 1920 x 1440 brought down to 1280 x 960
+      {640, 480, 2, 1920, 1050, 2, false},
+      {640, 480, 0, 1920, 1050, 1, false},  // 1280 x 960 is more than 90% of 1050 lines
+      {640, 480, 0, 3840, 2100, 3, false},
+  };
+  for (const Case& c : cases) {
+    std::string notice;
+    EXPECT_EQ(platform::OpeningScale(c.requested, c.usableW, c.usableH, notice, c.baseW, c.baseH),
+              c.scale)
+        << c.requested << " of " << c.baseW << "x" << c.baseH << " on " << c.usableW << "x"
+        << c.usableH;
+    EXPECT_EQ(!notice.empty(), c.notice) << notice;
+    if (c.notice) {
+      EXPECT_NE(notice.find("scale " + std::to_string(c.scale)), std::string::npos) << notice;
+      EXPECT_NE(notice.find(std::to_string(c.requested * c.baseW) + " x " +
+                            std::to_string(c.requested * c.baseH)),
+                std::string::npos)
+          << "the size asked for: " << notice;
+      EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
+    }
+  }
+}
+
+TEST(ScaleOfWindow, TheNearestWholeScale) {
+  struct Case {
+    int baseW, baseH, w, h, scale;
+  };
+  for (const Case c :
+       {Case{320, 240, 1280, 960, 4}, Case{320, 240, 1000, 700, 3}, Case{320, 240, 1250, 940, 4},
+        Case{320, 240, 1920, 1050, 4}, Case{320, 240, 320, 240, 1}, Case{320, 240, 100, 100, 1},
+        Case{640, 480, 1280, 960, 2}, Case{640, 480, 1920, 1050, 2},
+        Case{640, 480, 2000, 1500, 3}}) {
+    EXPECT_EQ(platform::ScaleOfWindow(c.w, c.h, c.baseW, c.baseH), c.scale)
+        << c.w << "x" << c.h << " of " << c.baseW << "x" << c.baseH;
+  }
 }
 
 }  // namespace

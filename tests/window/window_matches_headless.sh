@@ -56,11 +56,13 @@ wait_for 20 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/x
 export DISPLAY=":$(head -n1 "$work/display")"
 echo "virtual screen $DISPLAY"
 
+# A settings folder of its own: the user's settings cannot change the window.
+export XDG_CONFIG_HOME="$work/config"
 XDG_PICTURES_DIR="$work/pictures" \
   "$golf" --scale 3 --dir "$work/window" --record "$work/keys.txt" --state "$work/window.json" \
   --screenshot "$work/window.png" >"$work/window.out" 2>"$work/window.err" &
 golf_pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^golf320$' | head -n1) || true
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Merlow golf \(golf320\)$' | head -n1) || true
 [ -n "$wid" ] || { echo "the window did not appear"; cat "$work/window.err"; exit 1; }
 
 # The answers: music yes, skill 2, no practice, 3 players.

@@ -1,6 +1,7 @@
 // golfcourse: builds, draws, imports and checks the game's course files.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "tools/golfcourse/input_error.h"
 #include "tools/golfcourse/picture_import.h"
 #include "tools/golfcourse/render.h"
-#include "tools/golfcourse/terrain_palette.h"
+#include "tools/golfcourse/tool_manual.h"
 #include "tools/golfcourse/trailer.h"
 
 namespace {
@@ -20,37 +21,6 @@ using namespace golfcourse;
 
 constexpr int kProblemsFound = 1;
 constexpr int kBadInput = 2;
-
-const char kHelp[] =
-    "usage:\n"
-    "  golfcourse build SRC OUT\n"
-    "      builds a course folder OUT (HOLE00-18.DAT, HOLE99.DAT, GREEN01-18.DAT,\n"
-    "      topten1-4.dat) from the course source folder SRC.\n"
-    "  golfcourse render FILE OUT.png [--terrain] [--pin N] [--trailer SIDEFILE]\n"
-    "      draws a hole or green file as golf320 draws it (the title HOLE00.DAT in\n"
-    "      the title screen's colours). --pin N (1-4) plants that cup candidate's\n"
-    "      flag first, or marks its cup on a green picture. --terrain draws the\n"
-    "      false-colour view below instead; --trailer also writes a hole file's\n"
-    "      trailer to SIDEFILE for import.\n"
-    "  golfcourse import IN.png OUT.DAT [--trailer SIDEFILE | trailer options]\n"
-    "      makes a hole or green file from a 320 x 200 picture in the false-colour\n"
-    "      palette. A GREENnn.DAT is the picture alone; a hole file needs its trailer,\n"
-    "      from SIDEFILE (lines as in a hole source) or from all of\n"
-    "      --hole N --par P --yards Y --handicap H --tee COL,ROW --cup COL,ROW (x4).\n"
-    "  golfcourse check DIR\n"
-    "      checks a course folder; prints each problem with its file and map\n"
-    "      position. Exit status 1 when there is any. It also plays every hole\n"
-    "      with the game's own flight, in the calm, at skill level 1: from the tee\n"
-    "      it tries every club, face direction and every 8th power-bar position,\n"
-    "      keeps the 16 resting places nearest the cup (none lost, in the water or\n"
-    "      out of bounds) and plays on from them, and prints the fewest strokes that\n"
-    "      reach the green (\"HOLE07.DAT: green in 2 (par 4)\"). A green it cannot\n"
-    "      reach in par - 2 strokes is a problem.\n"
-    "\n"
-    "Exit status 2: bad input (a missing file, a picture of the wrong size or with a\n"
-    "colour outside the palette, a field that does not fit); no output is written.\n"
-    "\n"
-    "The false-colour terrain palette (one flat colour per code):\n";
 
 int Usage(const std::string& why) {
   std::fprintf(stderr, "golfcourse: %s (see golfcourse --help)\n", why.c_str());
@@ -141,6 +111,12 @@ int Import(const std::vector<std::string>& args) {
 
 int Check(const std::vector<std::string>& args) {
   if (args.size() != 1) return Usage("check takes DIR");
+  std::error_code ec;
+  if (!std::filesystem::is_directory(args[0], ec)) {
+    std::fprintf(stderr, "golfcourse: %s: %s\n", args[0].c_str(),
+                 std::filesystem::exists(args[0], ec) ? "is not a folder" : "no such folder");
+    return kBadInput;
+  }
   const CheckReport report = CheckCourse(args[0]);
   for (const GreenReached& g : report.greens)
     std::printf("%s: green in %d (par %d)\n", g.file.c_str(), g.strokes, g.par);
@@ -162,7 +138,15 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   try {
     if (command == "--help" || command == "-h" || command == "help") {
-      std::printf("%s%s", kHelp, DescribeTerrainPalette().c_str());
+      std::printf("%s", manual::HelpText(ToolManual(GOLF_VERSION)).c_str());
+      return 0;
+    }
+    if (command == "--version") {
+      std::printf("golfcourse %s\n", GOLF_VERSION);
+      return 0;
+    }
+    if (command == "--manual") {
+      std::printf("%s", manual::ManPage(ToolManual(GOLF_VERSION)).c_str());
       return 0;
     }
     if (command == "build") return Build(args);

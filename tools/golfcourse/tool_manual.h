@@ -1,0 +1,12 @@
+// The course tool's --help text and manual page, from one description.
+#pragma once
+
+#include <string>
+
+#include "manual/page.h"
+
+namespace golfcourse {
+
+manual::Page ToolManual(const std::string& version);
+
+}  // namespace golfcourse
