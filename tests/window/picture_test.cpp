@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/window/picture_layout.h"
-#include "platform/window/picture_scaler.h"
+#include "platform/picture_layout.h"
+#include "platform/picture_scaler.h"
 
 namespace {
 
