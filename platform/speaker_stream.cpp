@@ -35,6 +35,11 @@ void SpeakerStream::Fill(float* out, std::size_t count, std::uint64_t wallTicks)
       const auto back = static_cast<Turns>(early);
       until = back < publishedNow_ ? publishedNow_ - back : 0;
     }
+    // What would only be dropped below is passed over instead of rendered: an
+    // output that joins long after the game started renders no more than it plays.
+    const std::size_t waiting = rendered_.size() - renderedStart_;
+    const std::size_t room = count + timing_.maxBacklogSamples;
+    renderer_.SkipUntil(until, room > waiting ? room - waiting : 0);
     renderer_.RenderUntil(until, rendered_);
   }
   std::size_t available = rendered_.size() - renderedStart_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ constexpr SpeakerStream::Timing kTiming{0.020, 50};  // 20 ticks of latency, 50 
 // The speaker sounds its lowest tone (18.2 Hz) from turn 0 on: its level holds
 // for some 27 samples at a time, so a faded sample never equals the rendered one.
 const platform::SpeakerChange kTone{0, 0, true};
+// Samples passed over rather than rendered may differ from rendered ones in the
+// last bits of the wave's phase; a faded sample differs by half a percent.
+constexpr float kSame = 1e-5f;
 
 struct FillCase {
   std::string name;
@@ -49,7 +53,7 @@ TEST_P(SpeakerStreamFill, RendersUpToWhatWasDueALatencyAgo) {
   reference.RenderUntil(c.published, wave);
   std::size_t matching = 0;
   while (matching < out.size() && c.first + matching < wave.size() &&
-         out[matching] == wave[c.first + matching]) {
+         std::abs(out[matching] - wave[c.first + matching]) < kSame) {
     ++matching;
   }
   EXPECT_EQ(matching, c.rendered);
