@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scan_out.h"
 #include "platform/picture_layout.h"
+#include "platform/scan_out.h"
 
 namespace platform {
 
