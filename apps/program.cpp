@@ -29,6 +29,7 @@
 #include "platform/speaker.h"
 #include "platform/whole_file.h"
 #include "platform/window/window_host.h"
+#include "savegame/saved_game_check.h"
 
 namespace apps {
 
@@ -135,6 +136,12 @@ class Session {
     WriteSnapshots();
     if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
+    // A saved game found at start-up that could not be resumed.
+    if (const std::string saved =
+            savegame::SavedGameReport(*state_, (dirs_.data / "SAVEGOLF.DAT").string());
+        !saved.empty()) {
+      Report(saved);
+    }
     const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
     for (const std::string& note : CourseFileNotes(*state_, why)) Report(note);
     pc_ = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/web/web_host.h"
+#include "savegame/saved_game_check.h"
 
 namespace {
 
@@ -80,6 +81,11 @@ int main(int argc, char** argv) {
   core::Context ctx{pc, *state, *profile};
   game::RunGame(ctx);
 
+  // A saved game found at start-up that could not be resumed.
+  if (const std::string saved = savegame::SavedGameReport(*state, (data / "SAVEGOLF.DAT").string());
+      !saved.empty()) {
+    std::cerr << name << ": " << saved << '\n';
+  }
   const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
   for (const std::string& note : apps::CourseFileNotes(*state, why)) {
     std::cerr << name << ": " << note << '\n';

@@ -1,6 +1,7 @@
-# The web build (configured with emcmake): the game's libraries, the web back end
-# and the page that runs golf320 and golf640 in a browser. The course is the one
-# the native build made (its build/course), preloaded into the page's files.
+# The web build's settings (configured with emcmake, see the Makefile's `web`): the
+# game's libraries, the web back end and the page that runs golf320 and golf640 in
+# a browser (apps/web/page.cmake). The course is the one the native build made (its
+# build/course), preloaded into the page's files.
 
 set(GOLF_COURSE_DIR "" CACHE PATH "The built course to preload: build/course of a native build")
 if(NOT EXISTS "${GOLF_COURSE_DIR}/HOLE01.DAT")
@@ -12,16 +13,3 @@ endif()
 # are caught; Emscripten leaves catching off unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-
-add_subdirectory(platform lib/platform)
-add_subdirectory(core lib/core)
-add_subdirectory(sound lib/sound)
-add_subdirectory(display lib/display)
-add_subdirectory(course lib/course)
-add_subdirectory(screens lib/screens)
-add_subdirectory(input lib/input)
-add_subdirectory(shot lib/shot)
-add_subdirectory(green lib/green)
-add_subdirectory(scoring lib/scoring)
-add_subdirectory(game lib/game)
-add_subdirectory(apps)

@@ -59,6 +59,9 @@ struct DropLine {
 
 constexpr std::size_t kScoreTableBytes = 9 * 18 * 2;
 constexpr std::size_t kRecordBytes = 128;
+// The saved game is read and written as one record of this size; the file holds
+// the first 332 bytes of it.
+constexpr std::size_t kSaveRecordBytes = 360;
 constexpr std::size_t kScreenSaveBytes320 = 16000;
 // The picture under the shot panel: 3,168 bytes in the 320 x 200 build, 6,336 in
 // the 640 x 400 one; the buffer holds the larger.
@@ -87,6 +90,16 @@ struct GameState {
 
   std::uint16_t TickCounter = 0;   // advanced by the key waits: the game's only source of chance
   std::uint8_t EscMenuActive = 0;  // 0xFF while the escape menu is up
+
+  // The saved game: its file, found at start-up and written by the escape menu.
+  platform::Fcb SaveFile = platform::Fcb::Named("SAVEGOLF.DAT");
+  // A saved game found at start-up that was not resumed: which field was wrong
+  // (savegame::SavedGameFault; 0 when none), the value found (the file's size when
+  // it was short), and 0xFF when the file was renamed aside. The program names it
+  // on standard error once the screen is back in text mode.
+  std::uint8_t SavedGameFault = 0;
+  std::uint16_t SavedGameFaultValue = 0;
+  std::uint8_t SavedGameSetAside = 0;
 
   // Course files. The hole file's two digits live in its file control block's name.
   std::uint8_t CourseFileMissing = 0;  // 0xFF when the last hole load found no file
@@ -150,6 +163,7 @@ struct GameState {
   // Buffers. Nothing is allocated while the game runs.
   MapBuffer Map{};  // HoleMap and HoleTrailer (the green picture while putting)
   std::array<std::uint8_t, kRecordBytes> RecordBuffer{};
+  std::array<std::uint8_t, kSaveRecordBytes> SaveRecord{};
   std::array<std::uint8_t, kScreenSaveBytes320> ScreenSave{};
   std::array<std::uint8_t, kPanelSaveBytes> PanelSave{};
 };

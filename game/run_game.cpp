@@ -4,6 +4,7 @@
 #include "game/round.h"
 #include "game/title_screen.h"
 #include "input/quit_path.h"
+#include "savegame/saved_game.h"
 
 #include "core/forbidden_host_calls.h"
 
@@ -23,10 +24,13 @@ void RunGame(core::Context& ctx) {
   try {
     // The map buffer and the build's display data as the program image holds them.
     display::InitialState(ctx);
-    ShowTitle(ctx);
+    // A saved game goes straight into its round; without one, or with one that
+    // cannot be resumed, the title screen asks its questions.
+    const bool resumed = ctx.pc.Open(ctx.state.SaveFile) && savegame::RestoreGame(ctx);
+    if (!resumed) ShowTitle(ctx);
     PlayRound(ctx);
   } catch (const input::QuitGame&) {
-    // Esc at a question: straight to the exit step.
+    // Esc at a question, or kill or save in the escape menu: straight to the exit.
   } catch (const platform::HostQuit&) {
     // The host ended the session (window closed, scripted keys used up).
   }

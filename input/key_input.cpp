@@ -1,5 +1,6 @@
 #include "input/key_input.h"
 
+#include "input/escape_menu.h"
 #include "screens/decoy_screen.h"
 #include "screens/help_screen.h"
 
@@ -52,9 +53,12 @@ std::optional<std::uint8_t> PollKey(core::Context& ctx) {
   for (;;) {
     const std::optional<std::uint8_t> byte = ctx.pc.DirectConsoleInput();
     if (!byte) return std::nullopt;
-    // Esc is the entry to the escape menu. Until the menu exists it is taken and
-    // dropped, as if the player had opened the menu and resumed at once.
-    if (*byte == keys::kEsc) continue;
+    // Esc opens the escape menu; when it returns, play resumes and the poll
+    // starts again as if no key had been pressed.
+    if (*byte == keys::kEsc) {
+      EscapeMenu(ctx);
+      continue;
+    }
     if (*byte != 0) return *byte;
     // An extended key: its scan code follows at once; read until it is there.
     std::optional<std::uint8_t> scanCode;

@@ -36,7 +36,8 @@ constexpr std::uint8_t kMarkerChar = 0x16;
 std::uint8_t GetKey(core::Context& ctx);
 
 // Looks for a key without waiting: nothing when no key is ready. Serves F1 and F9
-// like GetKey, and Esc as the way into the escape menu; never returns Esc, F1 or F9.
+// like GetKey, and Esc by opening the escape menu (input/escape_menu.h), whose save
+// and kill take the quit path; never returns Esc, F1 or F9.
 std::optional<std::uint8_t> PollKey(core::Context& ctx);
 
 }  // namespace input

@@ -43,6 +43,7 @@ NameKind Classify(const std::string& upperDotted) {
   if (dot == std::string::npos) return NameKind::NotAllowed;
   const std::string stem = upperDotted.substr(0, dot);
   const std::string ext = upperDotted.substr(dot + 1);
+  if (stem == "SAVEGOLF" && ext == "BAD") return NameKind::PlayerData;
   if (ext != "DAT") return NameKind::NotAllowed;
   if (PrefixAndDigits(stem, "HOLE", 2) || PrefixAndDigits(stem, "GREEN", 2)) {
     return NameKind::Course;
@@ -205,6 +206,21 @@ bool DosFiles::Delete(Fcb& fcb) {
     return false;
   }
   return std::filesystem::remove(path, ec) && !ec;
+}
+
+bool DosFiles::Rename(const Fcb& from, const Fcb& to) {
+  if (!Allowed(from) || !Allowed(to) || FolderFor(from) != FolderFor(to)) return false;
+  const std::filesystem::path source = Resolve(from);
+  std::error_code ec;
+  if (source.empty() ||
+      std::filesystem::is_directory(std::filesystem::symlink_status(source, ec))) {
+    return false;
+  }
+  std::filesystem::path target = Resolve(to);
+  if (target.empty()) target = FolderFor(to) / to.DottedName();
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec))) return false;
+  std::filesystem::rename(source, target, ec);
+  return !ec;
 }
 
 void DosFiles::SetTransferArea(std::span<std::uint8_t> area) { transfer_ = area; }

@@ -40,7 +40,8 @@ struct Fcb {
 enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 };
 
 // Only the 8.3 names the game itself uses can be opened (HOLEnn.DAT, GREENnn.DAT,
-// SAVEGOLF.DAT, TOPTENn.DAT, matched without regard to case), so no name can reach
+// SAVEGOLF.DAT, TOPTENn.DAT, and SAVEGOLF.BAD, where a saved game that cannot be
+// resumed is set aside; matched without regard to case), so no name can reach
 // outside the game's directory. A file is read whole when it is opened, and only a
 // regular file (or a link to one) of at most 1 MiB is opened at all. A file the
 // game writes is written through platform::OutputFile at close: to a fresh
@@ -59,6 +60,11 @@ class DosFiles {
   bool Create(Fcb& fcb);  // empty file; resets current block, record and record size
   bool Close(Fcb& fcb);   // false: the file could not be written
   bool Delete(Fcb& fcb);  // false: no such file
+  // Gives the file `from` names the name of `to`, in the same folder. A file that
+  // already has the new name is replaced (DOS would refuse; the game only renames
+  // a file aside, where the newest copy is the one to keep). False: no such file,
+  // a name not allowed, different folders, or the host refused.
+  bool Rename(const Fcb& from, const Fcb& to);
   void SetTransferArea(std::span<std::uint8_t> area);
   ReadResult SequentialRead(Fcb& fcb);
   bool SequentialWrite(Fcb& fcb);  // false: no room or not open

@@ -38,6 +38,11 @@ bool Pc::Delete(Fcb& fcb) {
   return files_.Delete(fcb);
 }
 
+bool Pc::Rename(const Fcb& from, const Fcb& to) {
+  Charge(costs_.dosCall);
+  return files_.Rename(from, to);
+}
+
 void Pc::SetTransferArea(std::span<std::uint8_t> area) {
   Charge(costs_.dosCall);
   files_.SetTransferArea(area);

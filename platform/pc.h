@@ -47,6 +47,8 @@ class Pc {
   bool Create(Fcb& fcb);
   bool Close(Fcb& fcb);
   bool Delete(Fcb& fcb);
+  // Rename by file control block; the new name replaces a file of that name.
+  bool Rename(const Fcb& from, const Fcb& to);
   void SetTransferArea(std::span<std::uint8_t> area);
   ReadResult SequentialRead(Fcb& fcb);
   bool SequentialWrite(Fcb& fcb);

@@ -4,6 +4,7 @@
 #include "display/display.h"
 #include "display/screen.h"
 #include "input/key_input.h"
+#include "shot/shot_length.h"
 #include "sound/effects.h"
 #include "sound/tones.h"
 
@@ -15,12 +16,6 @@ namespace {
 
 constexpr std::uint8_t kBallShown = 0xFF;
 constexpr std::uint8_t kBallHidden = 0x00;
-
-// The shot length is reckoned over 320 positions whatever the length of the
-// build's bar, so every build gives the same range of lengths.
-constexpr std::uint32_t kPowerPositions = 320;
-// Fixed point of the yards per position: 128ths of a yard.
-constexpr std::uint16_t kYardFraction = 128;
 
 const display::PowerBarLayout& Bar(const core::Context& ctx) {
   return display::ScreenOf(ctx.build).Layout().powerBar;
@@ -36,17 +31,7 @@ std::uint16_t PowerDelayOf(const core::Context& ctx) {
 
 // The bar's position on the 320-position scale.
 std::uint16_t PowerOf(std::uint16_t position, std::uint16_t barPositions) {
-  return static_cast<std::uint16_t>(position * kPowerPositions / barPositions);
-}
-
-// MinYards at power 0, rising by (MaxYards - MinYards) / 320 yards a position,
-// counted in 128ths of a yard; unsigned 16-bit arithmetic throughout.
-std::uint16_t ShotLength(const core::ClubReach& reach, std::uint16_t power) {
-  const auto span = static_cast<std::uint16_t>(reach.MaxYards - reach.MinYards);
-  const auto perPosition = static_cast<std::uint16_t>(
-      static_cast<std::uint16_t>(span * kYardFraction) / kPowerPositions);
-  const auto gained = static_cast<std::uint16_t>(perPosition * power);
-  return static_cast<std::uint16_t>(reach.MinYards + gained / kYardFraction);
+  return static_cast<std::uint16_t>(position * std::uint32_t{kPowerPositions} / barPositions);
 }
 
 }  // namespace
@@ -92,7 +77,8 @@ std::uint8_t RunPowerBar(core::Context& ctx) {
       state.TickCounter = 0;
     }
     if (const std::optional<std::uint8_t> key = input::PollKey(ctx)) {
-      state.TickCounter = ShotLength(state.CurrentReach, PowerOf(state.TickCounter, bar.positions));
+      state.TickCounter =
+          ShotLengthOf(state.CurrentReach, PowerOf(state.TickCounter, bar.positions));
       return *key;
     }
   }

@@ -8,7 +8,7 @@ add_library(golf_program_web STATIC ${CMAKE_CURRENT_SOURCE_DIR}/data_dirs.cpp
                                     ${CMAKE_CURRENT_SOURCE_DIR}/course_file_notes.cpp)
 golf_unit_depends(apps program_depends)
 # The window's and the headless back ends are not built for the page.
-list(FILTER program_depends INCLUDE REGEX "^golf_(game|shot|green|scoring|input|screens|course|display|sound|core|platform|platform_web)$")
+list(FILTER program_depends EXCLUDE REGEX "^golf_platform_(window|headless)$")
 target_link_libraries(golf_program_web PUBLIC ${program_depends})
 
 add_executable(golf_web ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp)

@@ -169,4 +169,55 @@ TEST_F(ProgramRun, CourseFromTheCurrentDirectoryAndFilesInTheDataFolder) {
   EXPECT_NE(Contents(Out("s.json")).find("\"VideoMode\": 2,"), std::string::npos);
 }
 
+// A round saved with Esc and "s" on the first hole's panel, then the next start:
+// straight into that turn, no title, and the file is gone. The state file shows
+// the menu up while it waited and at the save.
+TEST_F(ProgramRun, SavedRoundResumesAtTheNextStart) {
+  const std::string answers = "0 y\n0 3\n0 n\n0 2\n";
+  const Outcome waiting = Golf(answers + "1 esc\n", "--dir game --state s.json");
+  EXPECT_EQ(waiting.exitCode, 0) << waiting.errors;
+  const std::string menu = Contents(Out("s.json"));
+  EXPECT_NE(menu.find("\"EscMenuActive\": 255,"), std::string::npos) << menu;
+  EXPECT_NE(menu.find("\"Cursor\": {\"row\": 24, \"col\": 39}"), std::string::npos) << menu;
+
+  const Outcome saved = Golf(answers + "1 esc\n0 s\n", "--dir game --state s.json");
+  EXPECT_EQ(saved.exitCode, 0) << saved.errors;
+  EXPECT_EQ(saved.errors, "");
+  ASSERT_EQ(fs::file_size(Game() / "SAVEGOLF.DAT"), 332u);
+  const std::string atSave = Contents(Out("s.json"));
+  EXPECT_NE(atSave.find("\"VideoMode\": 2,"), std::string::npos) << atSave;
+  // The cup the turn began with is what the file keeps.
+  const std::string kept = "\"KeptCupPosition\": ";
+  const std::size_t keptAt = atSave.find(kept);
+  ASSERT_NE(keptAt, std::string::npos);
+  const std::string cup =
+      atSave.substr(keptAt + kept.size(), atSave.find(',', keptAt) - keptAt - kept.size());
+
+  const Outcome resumed = Golf("", "--dir game --state s.json", /*withInput=*/false);
+  EXPECT_EQ(resumed.exitCode, 0) << resumed.errors;
+  EXPECT_FALSE(fs::exists(Game() / "SAVEGOLF.DAT"));
+  const std::string state = Contents(Out("s.json"));
+  for (const std::string& field : std::vector<std::string>{
+           "\"HoleNumber\": 1,", "\"CurrentPlayer\": 1,", "\"MusicFlag\": \"y\",",
+           "\"SkillLevel\": 3,", "\"PlayerCount\": 2,", "\"PaletteMemory\": 0,",
+           "\"EscMenuActive\": 0,", "\"KeptCupPosition\": " + cup + ","}) {
+    EXPECT_NE(state.find(field), std::string::npos) << field << "\n" << state;
+  }
+}
+
+TEST_F(ProgramRun, BadSavedGameIsNamedOnceBackInTextModeAndSetAside) {
+  Write(Game() / "SAVEGOLF.DAT", std::string(100, '\x01'));
+  const Outcome run = Golf("0 esc\n", "--dir game --state s.json");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.errors.find("SAVEGOLF.DAT holds 100 bytes, fewer than the 332 of a saved game; "
+                            "the round was not resumed and the file is kept as SAVEGOLF.BAD\n"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_EQ(run.errors.rfind("golf320: ", 0), 0u) << run.errors;
+  EXPECT_FALSE(fs::exists(Game() / "SAVEGOLF.DAT"));
+  EXPECT_EQ(Contents(Game() / "SAVEGOLF.BAD"), std::string(100, '\x01'));
+  // The title ran: its Esc ended the program.
+  EXPECT_NE(Contents(Out("s.json")).find("\"HoleNumber\": 0,"), std::string::npos);
+}
+
 }  // namespace

@@ -128,9 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PollCase{"RightArrow", "0 right\n", {0xCD}},
                       PollCase{"Space", "0 space\n", {' '}},
                       PollCase{"LetterAfterTwoEmptyPolls", "2 c\n", {none, none, 'c'}},
-                      // Esc opens the way to the escape menu and never reaches the caller.
-                      PollCase{"EscThenALetterAtOnce", "0 esc\n0 c\n", {'c'}},
-                      PollCase{"EscThenALetterLater", "0 esc\n1 c\n", {none, 'c'}},
                       // The spreadsheet takes what is typed on it until Esc.
                       PollCase{"AfterTheSpreadsheet", "0 f9\n0 c\n0 esc\n1 c\n", {none, 'c'}},
                       // The help page takes its own key ('q') to end.

@@ -327,6 +327,30 @@ TEST(DosFilesTest, DeleteOfAMissingFileFails) {
   EXPECT_FALSE(files.Close(fcb));
 }
 
+// A saved game that cannot be resumed is renamed aside: the new name replaces an
+// older file of that name (found without regard to case), and nothing but the
+// game's own names, in the data folder, can be renamed.
+TEST(DosFilesTest, RenameReplacesAnOlderFileOfTheNewName) {
+  TempDir course;
+  TempDir data;
+  WriteHostFile(data.path() / "SAVEGOLF.DAT", Counting(332));
+  WriteHostFile(data.path() / "savegolf.bad", {1, 2, 3});
+  WriteHostFile(course.path() / "HOLE01.DAT", {4});
+  DosFiles files(course.path(), data.path());
+
+  EXPECT_TRUE(files.Rename(Fcb::Named("SAVEGOLF.DAT"), Fcb::Named("SAVEGOLF.BAD")));
+  EXPECT_EQ(Entries(data.path()), std::vector<std::string>{"savegolf.bad"});
+  EXPECT_EQ(ReadHostFile(data.path() / "savegolf.bad"), Counting(332));
+
+  EXPECT_FALSE(files.Rename(Fcb::Named("SAVEGOLF.DAT"), Fcb::Named("SAVEGOLF.BAD")))
+      << "no such file any more";
+  EXPECT_FALSE(files.Rename(Fcb::Named("SAVEGOLF.BAD"), Fcb::Named("OTHER.TXT")));
+  EXPECT_FALSE(files.Rename(Fcb::Named("HOLE01.DAT"), Fcb::Named("SAVEGOLF.BAD")))
+      << "a course file is not in the data folder";
+  EXPECT_EQ(Entries(course.path()), std::vector<std::string>{"HOLE01.DAT"});
+  EXPECT_EQ(Entries(data.path()), std::vector<std::string>{"savegolf.bad"});
+}
+
 TEST(DosFilesTest, FilesAboveOneMebibyteAreRefused) {
   TempDir dir;
   WriteHostFile(dir.path() / "HOLE05.DAT", std::vector<std::uint8_t>(1024 * 1024 + 1));

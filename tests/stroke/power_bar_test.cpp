@@ -154,6 +154,25 @@ TEST(RunPowerBar, DropsKeysWaitingBeforeIt) {
   EXPECT_EQ(rig.state().TickCounter, 5);
 }
 
+// Esc while the bar runs: the escape menu's key reader counts its ticks while it
+// waits, and the bar, whose position is TickCounter, resumes that much further
+// along. Stopped after 8 of its own steps, at position 8 without the menu.
+TEST(RunPowerBar, ResumesFromTheEscapeMenuFurtherAlongByTheMenusTicks) {
+  struct MenuWait {
+    int emptyChecks;
+    std::uint16_t ticks;  // the key reader's for that wait
+  };
+  for (const MenuWait wait : {MenuWait{0, 2}, MenuWait{5, 9}}) {
+    SCOPED_TRACE(std::to_string(wait.emptyChecks) + " checks in the menu");
+    Rig rig("5 esc\n" + std::to_string(wait.emptyChecks) + " r\n3 space\n");
+    stroke_test::SetUpHole(rig);
+    rig.state().CurrentReach = {0, 320, 0};  // the shot length is the position
+    EXPECT_EQ(shot::RunPowerBar(rig.ctx()), ' ');
+    EXPECT_EQ(rig.state().TickCounter, 8 + wait.ticks);
+    EXPECT_EQ(rig.state().EscMenuActive, 0);
+  }
+}
+
 struct BlinkCase {
   int position;
   bool shown;

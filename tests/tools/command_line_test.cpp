@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
 
 #include "tests/support/temp_dir.h"
 
@@ -76,13 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"UnknownCommand", "draw", 2, "unknown command 'draw'", ""}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
-// The bundled course, which the build makes with the same command.
+// The bundled course, which the build makes with the same command: every hole's
+// green reached in regulation, one line a hole, then the course par.
 TEST(CommandLine, BuiltCourseChecksCleanAndRenders) {
   testing_support::TempDir dir;
   const fs::path course = BUNDLED_COURSE_DIR;
   const Outcome check = Golfcourse("check " + course.string());
   EXPECT_EQ(check.status, 0) << check.output;
-  EXPECT_EQ(check.output, "course par 72\n");
+  std::istringstream lines(check.output);
+  const std::regex reached(R"(HOLE(\d\d)\.DAT: green in (\d) \(par (\d)\))");
+  std::string line;
+  for (int hole = 1; hole <= 18; ++hole) {
+    ASSERT_TRUE(std::getline(lines, line)) << check.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, reached)) << line;
+    EXPECT_EQ(std::stoi(m[1]), hole) << line;
+    EXPECT_GE(std::stoi(m[2]), 1) << line;
+    EXPECT_LE(std::stoi(m[2]), std::stoi(m[3]) - 2) << line;
+  }
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "course par 72");
+  EXPECT_FALSE(std::getline(lines, line)) << check.output;
   const Outcome render = Golfcourse("render " + (course / "GREEN07.DAT").string() + " " +
                                     (dir.path() / "g.png").string() + " --pin 2");
   EXPECT_EQ(render.status, 0) << render.output;

@@ -210,7 +210,8 @@ TEST_P(CheckCatches, TheOneBrokenRule) {
   testing_support::TempDir dir;
   fs::copy(BuiltCourse(), dir.path(), fs::copy_options::recursive);
   GetParam().breakIt(Edit{dir.path()});
-  const CheckReport report = CheckCourse(dir.path().string());
+  // Each rule on its own; the play for the greens is the bundled course's test.
+  const CheckReport report = CheckCourse(dir.path().string(), {.playHoles = false});
   bool found = false;
   for (const Problem& p : report.problems) {
     if (p.file == GetParam().file && p.what.find(GetParam().says) != std::string::npos) {
@@ -232,6 +233,74 @@ TEST_P(CheckCatches, TheOneBrokenRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CheckCatches, ::testing::ValuesIn(kCases),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+// Playing for the green: a par 4 on open rough from a tee at column 20 of row 100
+// to a green around column `greenColumn`, the hole alone in its folder. The
+// longest shot of a par 4 carries 124 cells, so a band across the whole map from
+// column 60 to 200 is wider than any shot, and from where a ball can rest short of
+// it the green beyond is out of reach of the second.
+struct PlayCase {
+  const char* name;
+  int greenColumn;
+  std::optional<std::uint8_t> band;  // the band's ground, when there is one
+  std::optional<int> strokes;        // none: the green is out of reach
+};
+
+core::MapBuffer FixtureHole(const PlayCase& c) {
+  core::MapBuffer m{};
+  for (std::size_t i = 0; i < core::kMapCells; ++i) m[i] = code::kRough;
+  auto paint = [&](int col0, int row0, int col1, int row1, std::uint8_t code) {
+    for (int r = row0; r <= row1; ++r)
+      for (int col = col0; col <= col1; ++col) m[At(col, r)] = code;
+  };
+  if (c.band) paint(60, 0, 200, 199, *c.band);
+  paint(18, 98, 22, 102, code::kTee);
+  paint(c.greenColumn - 6, 94, c.greenColumn + 6, 106, code::kGreen);
+  Trailer t;
+  t.hole = {'0', '4'};
+  t.par = '4';
+  t.yards = {'4', '0', '0'};
+  t.handicap = {'0', '1'};
+  t.tee = core::MapOffset(At(20, 100));
+  t.cups.fill(core::MapOffset(At(c.greenColumn, 100)));
+  WriteTrailer(t, m);
+  return m;
+}
+
+class PlayForTheGreen : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(PlayForTheGreen, FewestStrokesOrAFault) {
+  const PlayCase& c = GetParam();
+  testing_support::TempDir dir;
+  WriteWholeFile((dir.path() / "HOLE04.DAT").string(), course::EncodePairs(FixtureHole(c)));
+  const CheckReport report = CheckCourse(dir.path().string());
+
+  std::vector<std::string> faults;
+  for (const Problem& p : report.problems)
+    if (p.what.find("no way onto the green") != std::string::npos)
+      faults.push_back(FormatProblem(p));
+  if (c.strokes) {
+    ASSERT_EQ(report.greens.size(), 1u);
+    EXPECT_EQ(report.greens[0].file, "HOLE04.DAT");
+    EXPECT_EQ(report.greens[0].par, 4);
+    EXPECT_EQ(report.greens[0].strokes, *c.strokes);
+    EXPECT_TRUE(faults.empty()) << faults[0];
+  } else {
+    EXPECT_TRUE(report.greens.empty());
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0],
+              "HOLE04.DAT: hole 4: no way onto the green in 2 strokes from the tee (par 4)");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, PlayForTheGreen,
+                         ::testing::Values(PlayCase{"GreenOneShotAway", 100, std::nullopt, 1},
+                                           PlayCase{"GreenTwoShotsAway", 215, std::nullopt, 2},
+                                           PlayCase{"OutOfBoundsWiderThanAnyShot", 215,
+                                                    code::kOutOfBounds, std::nullopt},
+                                           PlayCase{"WaterWiderThanAnyShot", 215, code::kWater,
+                                                    std::nullopt}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(CheckCourse, TheBundledCourseHasNoProblemAndParSeventyTwo) {

@@ -10,6 +10,7 @@
 #include "tools/golfcourse/course_file.h"
 #include "tools/golfcourse/green_mapping.h"
 #include "tools/golfcourse/line_of_play.h"
+#include "tools/golfcourse/regulation_play.h"
 #include "tools/golfcourse/terrain_codes.h"
 
 namespace golfcourse {
@@ -40,7 +41,7 @@ int Number(const std::uint8_t* p, std::size_t n) {
 
 class Checker {
  public:
-  explicit Checker(std::string dir) : dir_(std::move(dir)) {}
+  Checker(std::string dir, const CheckOptions& options) : dir_(std::move(dir)), options_(options) {}
 
   CheckReport Run() {
     const auto title = Load("HOLE00.DAT", kHoleFileBytes);
@@ -170,8 +171,25 @@ class Checker {
       }
     }
     if (!boxOk) return;
+    if (options_.playHoles && parOk && par >= 3 && par <= 5 && teeOffset < core::kMapCells)
+      PlayHole(name, hole, map, par);
     CheckGreen(hole, map, holeBox, cups, par);
     (void)fieldsOk;
+  }
+
+  // Plays the hole for its green in regulation, par - 2 strokes; a green that the
+  // game's own flight cannot carry a ball to in them is a fault of the course.
+  void PlayHole(const std::string& name, int hole, const core::MapBuffer& map, int par) {
+    const int regulation = par - 2;
+    const RegulationPlay play = PlayForGreen(map, regulation);
+    if (play.strokes) {
+      report_.greens.push_back({name, par, *play.strokes});
+      return;
+    }
+    Report(name, std::nullopt,
+           "hole " + std::to_string(hole) + ": no way onto the green in " +
+               std::to_string(regulation) + (regulation == 1 ? " stroke" : " strokes") +
+               " from the tee (par " + std::to_string(par) + ")");
   }
 
   void CheckCupOnHole(const std::string& name, const core::MapBuffer& map, int n,
@@ -268,12 +286,15 @@ class Checker {
   }
 
   std::string dir_;
+  CheckOptions options_;
   CheckReport report_;
 };
 
 }  // namespace
 
-CheckReport CheckCourse(const std::string& dir) { return Checker(dir).Run(); }
+CheckReport CheckCourse(const std::string& dir, const CheckOptions& options) {
+  return Checker(dir, options).Run();
+}
 
 std::string FormatProblem(const Problem& p) {
   if (p.at)

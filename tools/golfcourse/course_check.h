@@ -16,12 +16,26 @@ struct Problem {
   std::string what;
 };
 
-struct CheckReport {
-  std::vector<Problem> problems;
-  int coursePar = 0;  // the sum of the par digits of holes 1-18 that could be read
+// A hole played for its green in regulation: the fewest strokes that reached it.
+struct GreenReached {
+  std::string file;
+  int par = 0;
+  int strokes = 0;
 };
 
-CheckReport CheckCourse(const std::string& dir);
+struct CheckReport {
+  std::vector<Problem> problems;
+  std::vector<GreenReached> greens;  // the holes whose green was reached in regulation
+  int coursePar = 0;                 // the sum of the par digits of holes 1-18 that could be read
+};
+
+struct CheckOptions {
+  // Whether to play every hole for its green in regulation, the check that takes
+  // the time (under a second for a course, several under the sanitizers).
+  bool playHoles = true;
+};
+
+CheckReport CheckCourse(const std::string& dir, const CheckOptions& options = {});
 
 // "FILE (column C, row R): what" or "FILE: what".
 std::string FormatProblem(const Problem& p);

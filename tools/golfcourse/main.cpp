@@ -39,7 +39,13 @@ const char kHelp[] =
     "      --hole N --par P --yards Y --handicap H --tee COL,ROW --cup COL,ROW (x4).\n"
     "  golfcourse check DIR\n"
     "      checks a course folder; prints each problem with its file and map\n"
-    "      position. Exit status 1 when there is any.\n"
+    "      position. Exit status 1 when there is any. It also plays every hole\n"
+    "      with the game's own flight, in the calm, at skill level 1: from the tee\n"
+    "      it tries every club, face direction and every 8th power-bar position,\n"
+    "      keeps the 16 resting places nearest the cup (none lost, in the water or\n"
+    "      out of bounds) and plays on from them, and prints the fewest strokes that\n"
+    "      reach the green (\"HOLE07.DAT: green in 2 (par 4)\"). A green it cannot\n"
+    "      reach in par - 2 strokes is a problem.\n"
     "\n"
     "Exit status 2: bad input (a missing file, a picture of the wrong size or with a\n"
     "colour outside the palette, a field that does not fit); no output is written.\n"
@@ -136,6 +142,8 @@ int Import(const std::vector<std::string>& args) {
 int Check(const std::vector<std::string>& args) {
   if (args.size() != 1) return Usage("check takes DIR");
   const CheckReport report = CheckCourse(args[0]);
+  for (const GreenReached& g : report.greens)
+    std::printf("%s: green in %d (par %d)\n", g.file.c_str(), g.strokes, g.par);
   for (const Problem& p : report.problems) std::printf("%s\n", FormatProblem(p).c_str());
   std::printf("course par %d\n", report.coursePar);
   if (!report.problems.empty()) {

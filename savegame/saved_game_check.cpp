@@ -1,0 +1,74 @@
+#include "savegame/saved_game_check.h"
+
+#include "core/hole_map.h"
+
+#include "core/forbidden_host_calls.h"
+
+namespace savegame {
+
+namespace {
+
+constexpr std::uint8_t kRoundOver = 19;
+constexpr std::uint8_t kMostPlayers = 9;
+constexpr std::uint8_t kHighestSkill = 4;
+
+RecordCheck Fault(SavedGameFault fault, std::uint16_t value) { return {fault, value}; }
+
+}  // namespace
+
+RecordCheck CheckRecord(const SaveRecord& record, std::uint32_t fileBytes) {
+  if (fileBytes < kSavedGameBytes) {
+    return Fault(SavedGameFault::Short, static_cast<std::uint16_t>(fileBytes));
+  }
+  const std::uint8_t hole = record[place::kHoleNumber];
+  if (hole >= kRoundOver) return {};
+  if (hole == 0) return Fault(SavedGameFault::HoleNumber, hole);
+  const std::uint8_t players = record[place::kPlayerCount];
+  if (players < 1 || players > kMostPlayers) return Fault(SavedGameFault::PlayerCount, players);
+  const std::uint8_t player = record[place::kCurrentPlayer];
+  if (player < 1 || player > players) return Fault(SavedGameFault::CurrentPlayer, player);
+  const std::uint8_t skill = record[place::kSkillLevel];
+  if (skill < 1 || skill > kHighestSkill) return Fault(SavedGameFault::SkillLevel, skill);
+  const auto cup = static_cast<std::uint16_t>(record[place::kKeptCupPosition] |
+                                              record[place::kKeptCupPosition + 1] << 8);
+  if (cup >= core::kMapCells) return Fault(SavedGameFault::KeptCupPosition, cup);
+  return {};
+}
+
+std::string SavedGameReport(const core::GameState& state, std::string_view shownPath) {
+  const auto fault = static_cast<SavedGameFault>(state.SavedGameFault);
+  const std::string value = std::to_string(state.SavedGameFaultValue);
+  const std::string path(shownPath);
+  std::string what;
+  switch (fault) {
+    case SavedGameFault::None:
+      return {};
+    case SavedGameFault::Short:
+      what = path + " holds " + value + " bytes, fewer than the " +
+             std::to_string(kSavedGameBytes) + " of a saved game";
+      break;
+    case SavedGameFault::HoleNumber:
+      what = path + ": HoleNumber is " + value +
+             ", not 1-18 (or 19 and more for a round that is over)";
+      break;
+    case SavedGameFault::PlayerCount:
+      what = path + ": PlayerCount is " + value + ", not 1-9";
+      break;
+    case SavedGameFault::CurrentPlayer:
+      what = path + ": CurrentPlayer is " + value + ", not 1-" +
+             std::to_string(state.SaveRecord[place::kPlayerCount]) + " (its PlayerCount)";
+      break;
+    case SavedGameFault::SkillLevel:
+      what = path + ": SkillLevel is " + value + ", not 1-4";
+      break;
+    case SavedGameFault::KeptCupPosition:
+      what = path + ": KeptCupPosition is " + value + ", not on the hole map (0-63999)";
+      break;
+  }
+  return what + (state.SavedGameSetAside != 0
+                     ? "; the round was not resumed and the file is kept as SAVEGOLF.BAD"
+                     : "; the round was not resumed, and the file could not be renamed to "
+                       "SAVEGOLF.BAD");
+}
+
+}  // namespace savegame
