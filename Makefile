@@ -124,6 +124,7 @@ bench: build
 	bench/idle-cpu $(BUILD)/golf320 title
 	bench/idle-cpu $(BUILD)/golf320 hole
 	$(BUILD)/bench/swing_pace
+	$(BUILD)/bench/flag_pace
 	bench/swing-cpu $(BUILD)/golf320
 
 clean:

@@ -146,6 +146,9 @@ std::string StateJson(const core::GameState& state, const platform::VideoBios& s
   json.Number("PuttLength", state.PuttLength);
   json.Number("Travelled", state.Travelled);
   json.Number("SlopePause", state.SlopePause);
+  json.Number("FlagBase", state.FlagBase);
+  json.Number("FlagLane", state.FlagLane);
+  json.Number("FlagStep", state.FlagStep);
   json.Number("PaletteMemory", state.PaletteMemory);
   json.Number("EscMenuActive", state.EscMenuActive);
   json.Numbers("ScoreTable", state.ScoreTable);

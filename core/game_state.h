@@ -66,6 +66,15 @@ constexpr std::size_t kScreenSaveBytes320 = 16000;
 // The picture under the shot panel: 3,168 bytes in the 320 x 200 build, 6,336 in
 // the 640 x 400 one; the buffer holds the larger.
 constexpr std::size_t kPanelSaveBytes = 6336;
+// The practice flag's figure: a pole of 2 x 20 cells and its pennant.
+constexpr std::size_t kPracticeFlagCells = 86;
+
+// The ground the practice flag covers before it has covered any: fairway.
+constexpr std::array<std::uint8_t, kPracticeFlagCells> FairwayUnderTheFlag() {
+  std::array<std::uint8_t, kPracticeFlagCells> area{};
+  area.fill(0x66);
+  return area;
+}
 
 struct GameState {
   // Options from the title questions.
@@ -151,6 +160,15 @@ struct GameState {
   // Flight and water.
   FlightState Flight{};
   DropLine Drop{};
+
+  // The practice flag crawling over the range, kept between its steps.
+  MapOffset FlagBase = 0;      // the figure's reference cell, its top-left corner
+  std::uint16_t FlagLane = 0;  // 0-4: the band of 20 rows it crosses
+  std::uint16_t FlagStep = 0;  // 0-308: steps taken in the lane
+  // For each cell of the figure, the map byte the cell covers. Set once at start-up
+  // and never reset, so a later practice begins by putting down what the flag
+  // covered when the last one ended.
+  std::array<std::uint8_t, kPracticeFlagCells> FlagSaveArea = FairwayUnderTheFlag();
 
   // Display.
   std::uint8_t PaletteMemory = 0;   // palette to select again after a text-mode screen

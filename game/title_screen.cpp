@@ -5,6 +5,7 @@
 #include "core/hole_file_digits.h"
 #include "course/hole_loader.h"
 #include "display/display.h"
+#include "game/practice.h"
 #include "input/key_input.h"
 #include "input/quit_path.h"
 
@@ -65,22 +66,27 @@ bool IsYes(std::uint8_t key) { return key == 'y' || key == 'Y'; }
 
 void ShowTitle(core::Context& ctx) {
   core::GameState& state = ctx.state;
-  display::SetUpGraphicsScreen(ctx, 1);
+  // After practice the title comes back from its picture, with every question.
+  for (;;) {
+    display::SetUpGraphicsScreen(ctx, 1);
 
-  // A missing title picture is not reported: the buffer is drawn as it stands.
-  core::SetHoleFileDigits(state, '0', '0');
-  course::LoadHoleFile(ctx);
-  display::RenderHole(ctx);
+    // A missing title picture is not reported: the buffer is drawn as it stands.
+    core::SetHoleFileDigits(state, '0', '0');
+    course::LoadHoleFile(ctx);
+    display::RenderHole(ctx);
 
-  for (const TitleLine& line : kTitleLines) {
-    display::PrintAt(ctx, line.text, line.row,
-                     static_cast<std::uint8_t>(line.column + ctx.build.titleColumnOffset));
+    for (const TitleLine& line : kTitleLines) {
+      display::PrintAt(ctx, line.text, line.row,
+                       static_cast<std::uint8_t>(line.column + ctx.build.titleColumnOffset));
+    }
+
+    state.MusicFlag = IsYes(Ask(ctx, kMusicPrompt)) ? 'y' : 'n';
+    state.SkillLevel = AskDigit(ctx, kSkillPrompt, '4');
+    if (!IsYes(Ask(ctx, kPracticePrompt))) break;
+    // Practice records the play palette (0), for a help page to return to, and runs
+    // on it.
+    Practice(ctx);
   }
-
-  state.MusicFlag = IsYes(Ask(ctx, kMusicPrompt)) ? 'y' : 'n';
-  state.SkillLevel = AskDigit(ctx, kSkillPrompt, '4');
-  // Practice on the range is not in the game yet: a yes goes on like a no.
-  Ask(ctx, kPracticePrompt);
   state.PlayerCount = AskDigit(ctx, kPlayersPrompt, '9');
 
   state.CurrentPlayer = 1;

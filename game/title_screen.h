@@ -12,9 +12,10 @@ namespace game {
 inline constexpr std::string_view kTitleNotice = "A faithful port to modern PCs";
 
 // Draws the title picture (HOLE00.DAT) with its lines and asks the questions:
-// music, skill, practice, number of players. Returns with the options set and the
-// round ready to start at player 1 on hole 1; Esc at any question takes the quit
-// path.
+// music, skill, practice, number of players. A yes to practice plays the range
+// and then shows the title again from its picture and first question. Returns with
+// the options set and the round ready to start at player 1 on hole 1; Esc at any
+// question takes the quit path.
 void ShowTitle(core::Context& ctx);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "shot/lie.h"
 #include "shot/panel_area.h"
 #include "shot/panel_text.h"
+#include "shot/practice_flag.h"
 #include "shot/waiting_keys.h"
 #include "shot/yardage.h"
 
@@ -121,10 +122,9 @@ void ChooseClub(core::Context& ctx) {
   ShowClubName(ctx, state.CurrentClub, kHighlightColour);
 
   for (;;) {
-    if (state.HoleNumber == kPracticeHole) {
-      // On the practice range the flag moves one step here on every pass. The range
-      // has no moving flag yet: this is where its step will be called.
-    }
+    // On the range the practice flag crawls while the club is chosen, at the pace
+    // of this loop.
+    if (state.HoleNumber == kPracticeHole) StepPracticeFlag(ctx);
     ++state.TickCounter;
     const std::optional<std::uint8_t> key = input::PollKey(ctx);
     if (key && TakeKey(ctx, *key)) break;

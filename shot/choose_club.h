@@ -19,7 +19,8 @@ constexpr std::uint8_t kPracticeHole = 99;
 // highlight from CurrentClub, and on Return or Space leaves the chosen club in
 // CurrentClub and its reach for the ball's lie and the skill level in CurrentReach.
 // The picture under the panel is put back before it returns. Every pass of its key
-// wait adds one to TickCounter.
+// wait adds one to TickCounter and, on the practice range (HoleNumber 99), moves
+// the practice flag one step.
 void ChooseClub(core::Context& ctx);
 
 // Prints the club's 8-character field in `colour`: kHighlightColour marks the club

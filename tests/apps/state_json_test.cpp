@@ -42,6 +42,9 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   state->PuttLength = 302;
   state->Travelled = 151;
   state->SlopePause = 6;
+  state->FlagBase = 25908;
+  state->FlagLane = 4;
+  state->FlagStep = 308;
   state->ScoreTable[0] = 4;
   state->ScoreTable[323] = 9;
   platform::VideoMemory memory;
@@ -82,6 +85,9 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
       "\"PuttLength\": 302,",
       "\"Travelled\": 151,",
       "\"SlopePause\": 6,",
+      "\"FlagBase\": 25908,",
+      "\"FlagLane\": 4,",
+      "\"FlagStep\": 308,",
       "\"ScoreTable\": [4,0,",
       ",0,9],",
       "\"VideoMode\": 4,",

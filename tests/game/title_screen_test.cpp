@@ -84,8 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"SkillFourAfterWrongAnswers", "0 y\n0 0\n0 5\n0 x\n0 4\n", &kPractice, 'y', 4},
         AnswerCase{"SkillOne", "0 n\n0 1\n", &kPractice, 'n', 1},
         AnswerCase{"NoPractice", "0 n\n0 2\n0 n\n", &kPlayers, 'n', 2},
-        // No practice range yet: a yes goes on to the players question.
-        AnswerCase{"PracticeWithoutARange", "0 n\n0 2\n0 y\n", &kPlayers, 'n', 2},
         AnswerCase{"PlayersZeroOrLetterAskedAgain", "0 n\n0 2\n0 n\n0 0\n0 x\n", &kPlayers, 'n', 2},
         // F1 during a question brings the title back with the question open.
         AnswerCase{"HelpDuringSkillKeepsTheQuestion", "0 y\n0 f1\n0 q\n", &kSkill, 'y', 0}),

@@ -1,0 +1,204 @@
+// Practice on the range: nineteen shots from the tee with the wind turning on, the
+// ball's rest counting for nothing, and the title again afterwards.
+#include "game/practice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/build_profile.h"
+#include "course/run_length.h"
+#include "game/title_screen.h"
+#include "tests/game/fixture_course.h"
+#include "tests/support/rig.h"
+#include "tests/support/screen_text.h"
+
+namespace {
+
+using testing_support::KeysUsedUp;
+using testing_support::Rig;
+using testing_support::ScreenText;
+
+constexpr core::MapOffset At(int row, int col) {
+  return static_cast<core::MapOffset>(row * core::kMapColumns + col);
+}
+
+constexpr core::MapOffset kRangeTee = At(190, 160);
+
+// Music on, skill 2, practice.
+const std::string kAnswers = "0 y\n0 2\n0 y\n";
+// One shot: the Driver taken at the panel's first pass, the face stopped straight up
+// at its first position and the power line after one step. From the fairway at
+// skill 2 that is 25 yards: 12 cells at 2 yards a cell, flown low all the way, so
+// the wind never acts on it.
+const std::string kShot = "1 enter\n1 space\n1 space\n";
+// Keys that leave the next shot's panel up and waiting.
+const std::string kPanelWaits = "1 up\n";
+
+std::string Shots(int count) {
+  std::string keys;
+  for (int i = 0; i < count; ++i) keys += kShot;
+  return keys;
+}
+
+struct Band {
+  int fromRow, toRow;
+  std::uint8_t code;
+};
+
+// The title picture, and a range of fairway whose trailer says par 5 (3 yards a
+// cell on a hole), with the tee at `tee` and bands of other ground across it.
+void WriteCourse(Rig& rig, core::MapOffset tee = kRangeTee, const std::vector<Band>& bands = {}) {
+  rig.build() = core::Golf320Profile();
+  game_test::WriteFixtureCourse(rig, {0});
+  core::MapBuffer range = game_test::FixtureHole(99);
+  range[core::trailer::kPar] = '5';
+  range[core::trailer::kTee] = static_cast<std::uint8_t>(tee & 0xFF);
+  range[core::trailer::kTee + 1] = static_cast<std::uint8_t>(tee >> 8);
+  for (const Band& band : bands)
+    for (int row = band.fromRow; row <= band.toRow; ++row)
+      for (int col = 0; col < core::kMapColumns; ++col) range[At(row, col)] = band.code;
+  rig.WriteFile("HOLE99.DAT", course::EncodePairs(range));
+}
+
+bool NoScores(const core::GameState& s) {
+  return std::all_of(s.ScoreTable.begin(), s.ScoreTable.end(), [](auto b) { return b == 0; });
+}
+
+struct PanelCase {
+  const char* name;
+  int shotsPlayed;
+  const char* shotDigits;
+  std::uint8_t wind;
+  const char* windText;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* out) { *out << c.name; }
+
+class PracticePanel : public ::testing::TestWithParam<PanelCase> {};
+
+// From a calm start the wind turns on by one before every shot, and every shot is
+// played by player 0 from the tee of the range, as a par 4.
+TEST_P(PracticePanel, ShowsTheShotsWindForPlayerZeroAtTheTee) {
+  const PanelCase& c = GetParam();
+  Rig rig(kAnswers + Shots(c.shotsPlayed) + kPanelWaits);
+  WriteCourse(rig);
+  EXPECT_THROW(game::ShowTitle(rig.ctx()), KeysUsedUp);
+
+  const core::GameState& s = rig.state();
+  EXPECT_EQ(std::string(s.StrokeDigits.begin(), s.StrokeDigits.end()), c.shotDigits);
+  EXPECT_EQ(s.StrokeNumber, c.shotsPlayed + 1);
+  EXPECT_EQ(s.WindIndex, c.wind);
+  EXPECT_EQ(ScreenText(rig.pc(), 24, 14, 4), c.windText);
+  EXPECT_EQ(ScreenText(rig.pc(), 14, 0, 18), " Player 0 fairway ");
+  EXPECT_EQ(s.BallPosition, kRangeTee);
+  EXPECT_EQ(s.Map[kRangeTee], 0x66 | 0x80) << "the ball's marker on the tee";
+  EXPECT_EQ(s.HoleNumber, 99);
+  EXPECT_EQ(s.Par, 4);
+  EXPECT_EQ(s.YardsPerCell, 2);
+  EXPECT_EQ(s.CurrentPlayer, 0);
+  EXPECT_EQ(s.Map[core::trailer::kHoleNumber], '9');
+  EXPECT_EQ(rig.pc().Screen().Palette(), 0);
+  EXPECT_EQ(s.PaletteMemory, 0);
+  EXPECT_TRUE(NoScores(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, PracticePanel,
+                         ::testing::Values(PanelCase{"First", 0, " 1", 1, " <  "},
+                                           PanelCase{"Second", 1, " 2", 2, " >  "},
+                                           PanelCase{"Third", 2, " 3", 3, " v  "},
+                                           PanelCase{"Fourth", 3, " 4", 4, " ^  "},
+                                           PanelCase{"FifthIsCalm", 4, " 5", 0, "Calm"},
+                                           PanelCase{"Nineteenth", 18, "19", 4, " ^  "}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Practice, NineteenShotsThenEveryTitleQuestionAgain) {
+  // After the nineteenth shot: music off, skill 3, no practice, four players.
+  Rig rig(kAnswers + Shots(19) + "0 n\n0 3\n0 n\n0 4\n");
+  WriteCourse(rig);
+  game::ShowTitle(rig.ctx());
+  EXPECT_TRUE(rig.KeysExhausted());
+
+  const core::GameState& s = rig.state();
+  EXPECT_EQ(s.StrokeNumber, 20);
+  EXPECT_EQ(s.WindIndex, 4) << "the nineteenth shot's wind stays";
+  // The first step, then one for the one pass of each shot's panel.
+  EXPECT_EQ(s.FlagBase, 20);
+  EXPECT_EQ(s.MusicFlag, 'n');
+  EXPECT_EQ(s.SkillLevel, 3);
+  EXPECT_EQ(s.PlayerCount, 4);
+  EXPECT_EQ(s.CurrentPlayer, 1);
+  EXPECT_EQ(s.HoleNumber, 1);
+  EXPECT_EQ(s.HoleFile.DottedName(), "HOLE01.DAT");
+  EXPECT_EQ(s.Map, game_test::FixtureHole(0)) << "the title picture, loaded again";
+  EXPECT_EQ(rig.pc().Screen().Palette(), 1);
+  EXPECT_EQ(s.PaletteMemory, 1);
+  EXPECT_TRUE(NoScores(s));
+}
+
+struct ShotCase {
+  const char* name;
+  core::MapOffset tee;
+  std::vector<Band> bands;
+  core::MapOffset rest;  // where the ball came to rest, its mark left there
+  std::uint8_t restCode;
+  bool lost;
+};
+
+void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
+
+class PracticeShot : public ::testing::TestWithParam<ShotCase> {};
+
+// Wherever the ball comes to rest, the next shot is the next number from the tee:
+// no drop, no penalty, no green.
+TEST_P(PracticeShot, IsFollowedByTheNextShotFromTheTee) {
+  const ShotCase& c = GetParam();
+  Rig rig(kAnswers + kShot);
+  WriteCourse(rig, c.tee, c.bands);
+  EXPECT_THROW(game::ShowTitle(rig.ctx()), KeysUsedUp);  // at the second shot's panel
+
+  const core::GameState& s = rig.state();
+  EXPECT_EQ(At(s.Flight.BallRow, s.Flight.BallColumn), c.rest);
+  EXPECT_EQ(s.Map[c.rest], c.restCode | 0x80) << "the landing mark stays";
+  EXPECT_EQ(s.BallLostFlag, c.lost ? 0xFF : 0);
+  EXPECT_EQ(s.BallPosition, c.tee);
+  EXPECT_EQ(s.Map[c.tee], 0x66 | 0x80);
+  EXPECT_EQ(s.StrokeNumber, 2);
+  EXPECT_EQ(s.StrokeDigits, (std::array<std::uint8_t, 2>{' ', '2'}));
+}
+
+// The practice flag stands with its corner at column 1 when the first shot flies:
+// its first step and one pass of the panel. Its column 5 (map column 6) is flag
+// from row 6 to row 13.
+INSTANTIATE_TEST_SUITE_P(
+    Rests, PracticeShot,
+    ::testing::Values(ShotCase{"OnTheFairway", kRangeTee, {}, At(178, 160), 0x66, false},
+                      ShotCase{"InWater", kRangeTee, {{170, 185, 0x77}}, At(178, 160), 0x77, false},
+                      ShotCase{
+                          "OutOfBounds", kRangeTee, {{170, 185, 0x6F}}, At(178, 160), 0x6F, false},
+                      ShotCase{"OnGreen", kRangeTee, {{170, 185, 0x67}}, At(178, 160), 0x67, false},
+                      // Five rows up the ball is on row 0 and is lost at its next move.
+                      ShotCase{"OffTheMap", At(5, 160), {}, At(0, 160), 0x66, true},
+                      // Twelve cells up from row 22 would end on the flag at row 10: the ball flies
+                      // on over the flag and stops on row 5, the first cell past it.
+                      ShotCase{"CarriedPastTheFlag", At(22, 6), {}, At(5, 6), 0x66, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Practice, WithoutARangeFilePlaysOverTheTitlePicture) {
+  Rig rig(kAnswers + kPanelWaits);
+  rig.build() = core::Golf320Profile();
+  game_test::WriteFixtureCourse(rig, {0});
+  EXPECT_THROW(game::ShowTitle(rig.ctx()), KeysUsedUp);
+
+  const core::GameState& s = rig.state();
+  EXPECT_EQ(s.CourseFileMissing, 0xFF);
+  EXPECT_EQ(s.BallPosition, game_test::kFixtureTee) << "the title picture's tee";
+  EXPECT_EQ(s.Map[core::trailer::kHoleNumber], '9');
+  EXPECT_EQ(s.Map[core::trailer::kHoleNumber + 1], '9');
+  EXPECT_EQ(ScreenText(rig.pc(), 14, 0, 9), " Player 0");
+}
+
+}  // namespace
