@@ -22,7 +22,7 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev \
             xvfb xauth xdotool x11-apps python3
 # For `make fuzz` only: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-FUZZ_TARGETS  := hole_file key_file saved_game
+FUZZ_TARGETS  := hole_file key_file saved_game top_ten
 FUZZ_FLAGS    := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer \
                  -fno-sanitize-recover=undefined
 # For the web page and its test in a real browser (`make test-deps`, as CI does):
@@ -126,6 +126,7 @@ bench: build
 	$(BUILD)/bench/swing_pace
 	$(BUILD)/bench/flag_pace
 	bench/swing-cpu $(BUILD)/golf320
+	bench/round $(BUILD)/golf320
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -129,7 +129,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   return ParsedOptions{options, {}};
 }
 
-std::string HelpText(const std::string& program) {
+std::string HelpText(const std::string& program, int windowWidth, int windowHeight) {
+  const std::string window =
+      std::to_string(windowWidth) + " by N x " + std::to_string(windowHeight) + " pixels";
   return "Usage: " + program +
          " [options]\n"
          "\n"
@@ -145,7 +147,9 @@ std::string HelpText(const std::string& program) {
          "  --dump-map FILE      write the 64,018-byte map buffer at the same moment\n"
          "  --wav FILE           write what the speaker played over the whole run\n"
          "  --dir DIR            the game's directory: course, saved game, top-ten tables\n"
-         "  --scale N            window of N x 320 by N x 240 pixels (default: fits the desktop)\n"
+         "  --scale N            window of N x " +
+         window +
+         " (default: fits the desktop)\n"
          "  --fullscreen         start full screen (Alt+Enter switches)\n"
          "  --speed F            run F times the original PC's pace (default 1)\n"
          "  --help               show this text\n"

@@ -44,7 +44,8 @@ struct ParsedOptions {
 // Options as "--name VALUE" or "--name=VALUE"; a later option overrides an earlier.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
-// The --help text for `program`.
-std::string HelpText(const std::string& program);
+// The --help text for `program`, whose window at scale 1 is `windowWidth` x
+// `windowHeight` pixels.
+std::string HelpText(const std::string& program, int windowWidth = 320, int windowHeight = 240);
 
 }  // namespace apps

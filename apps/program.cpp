@@ -35,6 +35,10 @@ namespace apps {
 
 namespace {
 
+// The window at scale 1: the build's picture at its width, 4:3.
+int WindowBaseWidth(const core::BuildProfile& profile) { return profile.pictureWidth; }
+int WindowBaseHeight(const core::BuildProfile& profile) { return profile.pictureWidth * 3 / 4; }
+
 class Session {
  public:
   Session(const ProgramInfo& info, const Options& options, const GameDirectories& dirs)
@@ -42,7 +46,7 @@ class Session {
         options_(options),
         dirs_(dirs),
         state_(std::make_unique<core::GameState>()),
-        wav_(platform::kTurnSeconds / options.speed) {}
+        wav_(info.profile.machine.turnSeconds / options.speed) {}
 
   void Report(const std::string& message) const {
     std::cerr << info_.profile.programName << ": " << message << '\n';
@@ -69,7 +73,7 @@ class Session {
       if (!platform::WritePng(frame, options_.screenshot, error)) Fail(error);
     }
     if (!options_.state.empty() &&
-        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen()), error)) {
+        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen(), pc_->Now()), error)) {
       Fail(error);
     }
     if (!options_.dumpMap.empty() &&
@@ -121,6 +125,7 @@ class Session {
     config.directory = dirs_.course;
     config.dataDirectory = dirs_.data;
     config.textFont = info_.profile.textFont;
+    config.machine = info_.profile.machine;
     platform::Pc pc(config, host, endAtClose);
     pc_ = &pc;
     if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
@@ -144,6 +149,14 @@ class Session {
     }
     const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
     for (const std::string& note : CourseFileNotes(*state_, why)) Report(note);
+    // A top-ten table kept its old scores because the new ones could not be put on
+    // the disk; the entry the player saw in it is lost.
+    if (state_->TopTenNotWritten != 0) {
+      const std::string reason = pc.Files().WhyNotWritten(state_->UnwrittenTopTen);
+      Report(state_->UnwrittenTopTen.DottedName() +
+             " could not be written back, so the entry shown in it is lost" +
+             (reason.empty() ? std::string() : " (" + reason + ")"));
+    }
     pc_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
   }
@@ -180,7 +193,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   }
   const Options& options = *parsed.options;
   if (options.help) {
-    std::cout << HelpText(program);
+    std::cout << HelpText(program, WindowBaseWidth(info.profile), WindowBaseHeight(info.profile));
     return kExitOk;
   }
   if (options.version) {
@@ -222,9 +235,12 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
 
   platform::WindowOptions windowOptions;
   windowOptions.title = program;
+  windowOptions.baseWidth = WindowBaseWidth(info.profile);
+  windowOptions.baseHeight = WindowBaseHeight(info.profile);
   windowOptions.scale = options.scale;
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.speed = options.speed;
+  windowOptions.turnSeconds = info.profile.machine.turnSeconds;
   std::unique_ptr<platform::WindowHost> host;
   try {
     host = std::make_unique<platform::WindowHost>(windowOptions);

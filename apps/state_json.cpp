@@ -77,7 +77,8 @@ JsonObject Box(const core::CellBox& box) {
 }  // namespace
 
 // The one list of what the state file holds; a new GameState field goes here.
-std::string StateJson(const core::GameState& state, const platform::VideoBios& screen) {
+std::string StateJson(const core::GameState& state, const platform::VideoBios& screen,
+                      platform::Turns turns) {
   JsonObject json;
   json.Number("HoleNumber", state.HoleNumber);
   json.Number("CurrentPlayer", state.CurrentPlayer);
@@ -159,6 +160,7 @@ std::string StateJson(const core::GameState& state, const platform::VideoBios& s
   cursor.Number("row", screen.GetCursor().row);
   cursor.Number("col", screen.GetCursor().col);
   json.Object("Cursor", cursor);
+  json.Number("Turns", turns);
   return json.Lines();
 }
 

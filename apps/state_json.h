@@ -4,12 +4,15 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "platform/turns.h"
 #include "platform/video_bios.h"
 
 namespace apps {
 
 // The GameState fields under their own names, then the screen's VideoMode, Palette
-// and Cursor {row, col}. One object, one field per line.
-std::string StateJson(const core::GameState& state, const platform::VideoBios& screen);
+// and Cursor {row, col}, and Turns, the machine's clock (`turns` of the virtual
+// clock since the machine started). One object, one field per line.
+std::string StateJson(const core::GameState& state, const platform::VideoBios& screen,
+                      platform::Turns turns);
 
 }  // namespace apps

@@ -28,6 +28,7 @@ struct WebProgram {
 // The programs the page offers, one line each.
 constexpr WebProgram kPrograms[] = {
     {"golf320", &core::Golf320Profile},
+    {"golf640", &core::Golf640Profile},
 };
 
 // The keys of the session, written as a key file (docs/keys.md) that replays it
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
 
   platform::WebOptions options;
   options.programName = profile->programName;
+  options.turnSeconds = profile->machine.turnSeconds;
   platform::WebHost host(options);
   const std::filesystem::path course = "/course";
   const std::filesystem::path data = host.OpenDataFolder();
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
   config.directory = course;
   config.dataDirectory = data;
   config.textFont = profile->textFont;
+  config.machine = profile->machine;
   platform::Pc pc(config, host, keys);
   pc.SpeakerPort().AddListener(host);
   const auto state = std::make_unique<core::GameState>();
@@ -89,6 +92,13 @@ int main(int argc, char** argv) {
   const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
   for (const std::string& note : apps::CourseFileNotes(*state, why)) {
     std::cerr << name << ": " << note << '\n';
+  }
+  // A top-ten table kept its old scores because the new ones could not be stored.
+  if (state->TopTenNotWritten != 0) {
+    const std::string reason = pc.Files().WhyNotWritten(state->UnwrittenTopTen);
+    std::cerr << name << ": " << state->UnwrittenTopTen.DottedName()
+              << " could not be written back, so the entry shown in it is lost"
+              << (reason.empty() ? std::string() : " (" + reason + ")") << '\n';
   }
   host.Ended(pc.Now(), pc.Screen());
   return 0;

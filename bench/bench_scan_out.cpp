@@ -1,5 +1,6 @@
-// Scan-out of a full 320 x 200 four-colour frame, beside the memory-bandwidth floor
-// of the same work: copying as many bytes as the frame's pixels take.
+// Scan-out of a full 320 x 200 and a full 640 x 400 four-colour frame, each beside
+// the memory-bandwidth floor of the same work: copying as many bytes as the frame's
+// pixels take.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -17,6 +18,7 @@ using platform::VideoMemory;
 using platform::VideoSegment;
 
 constexpr std::size_t kFrameBytes = 320 * 200 * 4;
+constexpr std::size_t kFrame640Bytes = 640 * 400 * 4;
 
 void BM_ScanOutMode4(benchmark::State& state) {
   VideoMemory memory;
@@ -36,6 +38,28 @@ void BM_ScanOutMode4(benchmark::State& state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
 }
 BENCHMARK(BM_ScanOutMode4);
+
+// Mode 9: four banks of 16,000 bytes, B800h:0000h and 4000h, A800h:0000h and 4000h.
+void BM_ScanOutMode9(benchmark::State& state) {
+  VideoMemory memory;
+  VideoBios bios(memory, platform::Font8x16());
+  bios.SetMode(9);
+  bios.SetBackground(1);
+  bios.SelectPalette(0);
+  for (const VideoSegment segment : {VideoSegment::B800, VideoSegment::A800}) {
+    for (std::uint16_t i = 0; i < 0x8000; ++i) {
+      memory.Write(segment, i, static_cast<std::uint8_t>(i * 37 + (i >> 7)));
+    }
+  }
+  Frame frame;
+  for (auto _ : state) {
+    ScanOut(bios, 0, frame);
+    benchmark::DoNotOptimize(frame.pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrame640Bytes));
+}
+BENCHMARK(BM_ScanOutMode9);
 
 void BM_ScanOutText80(benchmark::State& state) {
   VideoMemory memory;
@@ -67,6 +91,19 @@ void BM_CopyFrameBytes(benchmark::State& state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
 }
 BENCHMARK(BM_CopyFrameBytes);
+
+// The floor of mode 9: a memcpy of the bytes one 640 x 400 frame writes.
+void BM_CopyFrame640Bytes(benchmark::State& state) {
+  std::vector<std::uint8_t> from(kFrame640Bytes, 0x5A);
+  std::vector<std::uint8_t> to(kFrame640Bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kFrame640Bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrame640Bytes));
+}
+BENCHMARK(BM_CopyFrame640Bytes);
 
 }  // namespace
 

@@ -1,12 +1,14 @@
 // The pace of the swing: one step and one full turn of the club face, one step and
 // one full sweep of the power line, for every skill level with the Driver, the
-// 5 Iron and the Putter; then a 250-yard drive's flight on each map scale. Each is
-// timed on the virtual clock and, with --window (under a real or virtual X
-// display), against the wall clock of the window back end, which sleeps through
-// every pause as the game does when it is played. With --flight-cpu it flies that
-// drive over and over in a window for a while and prints the processor it used.
+// 5 Iron and the Putter; then a 250-yard drive's flight on each map scale, and the
+// sounds: the tones and each tune with the music on and off. Each is timed on the
+// virtual clock and, with --window (under a real or virtual X display), against
+// the wall clock of the window back end, which sleeps through every pause as the
+// game does when it is played. With --flight-cpu it flies that drive over and over
+// in a window for a while and prints the processor it used. golf320's build unless
+// --golf640 is given.
 //
-//   build/bench/swing_pace [--window | --flight-cpu [SECONDS]]
+//   build/bench/swing_pace [--golf640] [--window | --flight-cpu [SECONDS]]
 #include <sys/resource.h>
 
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "core/build_profile.h"
 #include "core/context.h"
 #include "display/display.h"
+#include "display/screen.h"
 #include "platform/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
@@ -28,6 +31,9 @@
 #include "shot/club_face.h"
 #include "shot/flight.h"
 #include "shot/power_bar.h"
+#include "sound/effects.h"
+#include "sound/tones.h"
+#include "sound/tunes.h"
 
 namespace {
 
@@ -37,6 +43,9 @@ struct Timed {
   double virtualMs;
   double wallMs;
 };
+
+// The build being timed: golf320's, or golf640's with --golf640.
+const core::BuildProfile* build = &core::Golf320Profile();
 
 struct Machine {
   platform::Host& host;
@@ -51,9 +60,11 @@ struct Machine {
     keys = std::make_unique<platform::ScriptedKeys>(std::move(script), [] {});
     platform::PcConfig config;
     config.directory = ".";
+    config.textFont = build->textFont;
+    config.machine = build->machine;
     pc = std::make_unique<platform::Pc>(config, host, *keys);
     state = std::make_unique<core::GameState>();
-    ctx = std::make_unique<core::Context>(core::Context{*pc, *state, core::Golf320Profile()});
+    ctx = std::make_unique<core::Context>(core::Context{*pc, *state, *build});
     state->Map.fill(0x66);  // fairway
     state->SkillLevel = static_cast<std::uint8_t>(skill);
     state->CurrentClub = static_cast<std::uint8_t>(club);
@@ -66,7 +77,17 @@ struct Machine {
 };
 
 double TurnsToMs(platform::Turns turns) {
-  return static_cast<double>(turns) * platform::kTurnSeconds * 1e3;
+  return static_cast<double>(turns) * build->machine.turnSeconds * 1e3;
+}
+
+platform::WindowOptions WindowOf(int scale) {
+  platform::WindowOptions options;
+  options.title = "swing pace";
+  options.baseWidth = build->pictureWidth;
+  options.baseHeight = build->pictureWidth * 3 / 4;
+  options.scale = scale;
+  options.turnSeconds = build->machine.turnSeconds;
+  return options;
 }
 
 // Runs `stage` with the key after `emptyChecks` empty keyboard checks and times it,
@@ -75,12 +96,7 @@ template <typename Stage>
 Timed Time(bool window, int emptyChecks, int skill, int club, Stage stage) {
   platform::HeadlessHost headless;
   std::unique_ptr<platform::WindowHost> windowHost;
-  if (window) {
-    platform::WindowOptions options;
-    options.title = "swing pace";
-    options.scale = 1;
-    windowHost = std::make_unique<platform::WindowHost>(options);
-  }
+  if (window) windowHost = std::make_unique<platform::WindowHost>(WindowOf(1));
   platform::Host& host = window ? static_cast<platform::Host&>(*windowHost) : headless;
   Machine m(host, emptyChecks, skill, club);
   const platform::Turns start = m.pc->Now();
@@ -126,10 +142,7 @@ double CpuSeconds() {
 
 // Flies the drive again and again in a window for `seconds` of wall time.
 int FlightCpu(double seconds) {
-  platform::WindowOptions options;
-  options.title = "swing pace";
-  options.scale = 3;
-  platform::WindowHost host(options);
+  platform::WindowHost host(WindowOf(build->pictureWidth == 640 ? 2 : 3));
   Machine m(host, 0, 1, 0);
   const double cpuStart = CpuSeconds();
   const auto wallStart = std::chrono::steady_clock::now();
@@ -151,27 +164,36 @@ int FlightCpu(double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--flight-cpu") == 0) {
-    return FlightCpu(argc > 2 ? std::atof(argv[2]) : 10.0);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "--golf640") {
+    build = &core::Golf640Profile();
+    args.erase(args.begin());
   }
-  const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+  if (!args.empty() && args.front() == "--flight-cpu") {
+    return FlightCpu(args.size() > 1 ? std::atof(args[1].c_str()) : 10.0);
+  }
+  const bool window = !args.empty() && args.front() == "--window";
   const auto face = [](core::Context& ctx) { shot::RotateFace(ctx); };
   const auto bar = [](core::Context& ctx) { shot::RunPowerBar(ctx); };
   const struct {
     int club;
     const char* name;
   } clubs[] = {{0, "Driver"}, {6, "5 Iron"}, {13, "Putter"}};
+  // A full sweep is the bar's positions and the wrap.
+  const int positions = display::ScreenOf(*build).Layout().powerBar.positions;
 
-  std::printf("%-6s %-7s | %12s %14s | %12s %16s | %s\n", "skill", "club", "face step",
-              "face turn (32)", "power step", "power sweep (320)", window ? "window (wall)" : "");
+  std::printf("%s, one turn %.3f us\n", build->programName, build->machine.turnSeconds * 1e6);
+  std::printf("%-6s %-7s | %12s %14s | %12s %12s (%d) | %s\n", "skill", "club", "face step",
+              "face turn (32)", "power step", "power sweep", positions,
+              window ? "window (wall)" : "");
   for (int skill = 1; skill <= 4; ++skill) {
     for (const auto& club : clubs) {
       const Timed faceTurn = Steps(window, 32, skill, club.club, face);
-      // 300 steps stay short of the wrap; 320 take the bar once round with its tone.
-      const Timed barSteps = Steps(window, 300, skill, club.club, bar);
-      const Timed sweep = Steps(window, 320, skill, club.club, bar);
+      // Short of the wrap; then once round with the wrap's tone.
+      const Timed barSteps = Steps(window, positions - 20, skill, club.club, bar);
+      const Timed sweep = Steps(window, positions, skill, club.club, bar);
       std::printf("%-6d %-7s | %9.2f ms %11.0f ms | %9.3f ms %13.0f ms |", skill, club.name,
-                  faceTurn.virtualMs / 32, faceTurn.virtualMs, barSteps.virtualMs / 300,
+                  faceTurn.virtualMs / 32, faceTurn.virtualMs, barSteps.virtualMs / (positions - 20),
                   sweep.virtualMs);
       if (window) {
         std::printf(" face turn %5.0f ms, sweep %5.0f ms", faceTurn.wallMs, sweep.wallMs);
@@ -179,8 +201,6 @@ int main(int argc, char** argv) {
       std::printf("\n");
     }
   }
-  std::printf("(a power sweep includes the wrap: the line cleared and the 220 Hz tone, %.0f ms)\n",
-              TurnsToMs(16384));
 
   std::printf("\n%-28s | %12s | %s\n", "a 250-yard drive's flight", "virtual",
               window ? "window (wall)" : "");
@@ -192,6 +212,34 @@ int main(int argc, char** argv) {
                 yardsPerCell == 1 ? "" : "s", yardsPerCell == 1 ? 6 : 5, "", flight.virtualMs);
     if (window) std::printf(" %5.0f ms", flight.wallMs);
     std::printf("\n");
+  }
+
+  std::printf("\n%-28s | %12s | %s\n", "sounds", "virtual", window ? "window (wall)" : "");
+  const struct {
+    const char* name;
+    void (*play)(core::Context&);
+  } sounds[] = {
+      {"power line's wrap tone",
+       [](core::Context& ctx) {
+         sound::Tone(ctx, sound::kPowerBarWrapEffect.divisor, sound::kPowerBarWrapEffect.turns);
+       }},
+      {"green tune", [](core::Context& ctx) { sound::PlayTune(ctx, sound::kGreenTune); }},
+      {"out-of-bounds tune",
+       [](core::Context& ctx) { sound::PlayTune(ctx, sound::kOutOfBoundsTune); }},
+      {"scorecard tune", [](core::Context& ctx) { sound::PlayTune(ctx, sound::kScorecardTune); }},
+  };
+  for (const auto& sound : sounds) {
+    for (const bool music : {true, false}) {
+      if (!music && std::strcmp(sound.name, "power line's wrap tone") == 0) continue;
+      const Timed played = Time(window, 0, 1, 0, [&](core::Context& ctx) {
+        ctx.state.MusicFlag = music ? 'y' : 'n';
+        sound.play(ctx);
+      });
+      std::printf("%-18s %-9s | %9.0f ms |", sound.name, music ? "" : "music off",
+                  played.virtualMs);
+      if (window) std::printf(" %5.0f ms", played.wallMs);
+      std::printf("\n");
+    }
   }
   return 0;
 }

@@ -63,6 +63,8 @@ constexpr std::size_t kRecordBytes = 128;
 // the first 332 bytes of it.
 constexpr std::size_t kSaveRecordBytes = 360;
 constexpr std::size_t kScreenSaveBytes320 = 16000;
+constexpr std::size_t kInfoLineCount = 5;
+constexpr std::size_t kInfoLineCharacters = 20;
 // The picture under the shot panel: 3,168 bytes in the 320 x 200 build, 6,336 in
 // the 640 x 400 one; the buffer holds the larger.
 constexpr std::size_t kPanelSaveBytes = 6336;
@@ -120,6 +122,12 @@ struct GameState {
   std::uint8_t CourseFileShort = 0;  // 0xFF once a short course file was met
   platform::Fcb ShortCourseFile{};   // the last such file
 
+  // A top-ten table whose new entry could not be put on the disk: the screen shows
+  // the entry all the same, and the program names the file once the screen is back
+  // in text mode.
+  std::uint8_t TopTenNotWritten = 0;  // 0xFF once a table could not be written back
+  platform::Fcb UnwrittenTopTen{};    // the last such table
+
   // Pin and wind.
   MapOffset CupPosition = 0;
   MapOffset KeptCupPosition = 0;
@@ -174,9 +182,13 @@ struct GameState {
   std::uint8_t PaletteMemory = 0;   // palette to select again after a text-mode screen
   std::uint16_t SavedCursor = 0;    // row in the high byte, column in the low byte
   std::uint8_t SavedVideoMode = 0;  // the 640 x 400 build's screen save
-  // The information box picture (80 x 50 pixels, 20 bytes a row), changed in place
-  // as digits are stamped into it; filled from its drawing at start-up.
+  // The 320 x 200 build's information box picture (80 x 50 pixels, 20 bytes a row),
+  // changed in place as digits are stamped into it; filled from its drawing at
+  // start-up.
   std::array<std::uint8_t, 1000> InfoBoxPicture{};
+  // The 640 x 400 build's information box: five text lines of 20 characters for
+  // screen rows 20-24, the fields written into them in place; set at start-up.
+  std::array<std::array<std::uint8_t, kInfoLineCharacters>, kInfoLineCount> InfoLines{};
 
   // Buffers. Nothing is allocated while the game runs.
   MapBuffer Map{};  // HoleMap and HoleTrailer (the green picture while putting)

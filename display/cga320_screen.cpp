@@ -76,6 +76,10 @@ class Cga320 final : public Screen {
     RestoreScreen(ctx);
   }
 
+  // The card is drawn on the playing screen, in its own mode.
+  void EnterCardScreen(core::Context&) const override {}
+  void LeaveCardScreen(core::Context&) const override {}
+
   void DrawInfoBox(core::Context& ctx) const override {
     const core::MapBuffer& map = ctx.state.Map;
     InfoBoxPicture& box = ctx.state.InfoBoxPicture;
@@ -159,6 +163,8 @@ const Screen& ScreenOf(const core::BuildProfile& build) {
   switch (build.display) {
     case core::DisplayBuild::Cga320:
       return Cga320Screen();
+    case core::DisplayBuild::Hires640:
+      return Hires640Screen();
   }
   return Cga320Screen();  // not reached: every DisplayBuild has its case
 }

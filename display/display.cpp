@@ -64,6 +64,9 @@ void SetUpGraphicsScreen(core::Context& ctx, std::uint8_t palette) {
   ctx.state.PaletteMemory = palette;
 }
 
+void EnterCardScreen(core::Context& ctx) { BackEnd(ctx).EnterCardScreen(ctx); }
+void LeaveCardScreen(core::Context& ctx) { BackEnd(ctx).LeaveCardScreen(ctx); }
+
 void DrawInfoBox(core::Context& ctx) { BackEnd(ctx).DrawInfoBox(ctx); }
 void DrawShotCount(core::Context& ctx) { BackEnd(ctx).DrawShotCount(ctx); }
 

@@ -40,6 +40,13 @@ void PrintAt(core::Context& ctx, std::span<const std::uint8_t> text, std::uint8_
              std::uint8_t column);
 void PrintAt(core::Context& ctx, std::string_view text, std::uint8_t row, std::uint8_t column);
 
+// The screen of the scorecard and the top-ten table, entered after the score
+// message and its tune and left after the card's key: the build's card mode with
+// background 1 and palette 0 (remembered), and the game's mode again, where the
+// build shows the card in a mode of its own.
+void EnterCardScreen(core::Context& ctx);
+void LeaveCardScreen(core::Context& ctx);
+
 // The hole information box with the trailer's hole, par, yards and handicap.
 void DrawInfoBox(core::Context& ctx);
 // Puts StrokeDigits into the box, then DrawInfoBox.

@@ -24,6 +24,11 @@ class Screen {
   // Brings the game's picture back after a text-mode screen (help, decoy): with the
   // graphics mode and palette set first where the build's restore does not.
   virtual void ReturnFromTextScreen(core::Context& ctx) const = 0;
+  // Around the scorecard and the top-ten table: the screen they are drawn on, set up
+  // after the score message and its tune, and the game's screen set up again after
+  // the card's key. Nothing to do where the card is drawn over the playing screen.
+  virtual void EnterCardScreen(core::Context& ctx) const = 0;
+  virtual void LeaveCardScreen(core::Context& ctx) const = 0;
   // The hole information box with the trailer's hole, par, yards and handicap, and
   // the same after putting StrokeDigits in.
   virtual void DrawInfoBox(core::Context& ctx) const = 0;
@@ -42,6 +47,8 @@ class Screen {
 
 // The 320 x 200 four-colour build (golf320).
 const Screen& Cga320Screen();
+// The 640 x 400 four-colour build (golf640).
+const Screen& Hires640Screen();
 
 // The drawing back end that a build's profile names.
 const Screen& ScreenOf(const core::BuildProfile& build);

@@ -175,6 +175,11 @@ std::string DosFiles::WhyNotOpened(const Fcb& fcb) const {
   return it == openFailures_.end() ? std::string() : it->second;
 }
 
+std::string DosFiles::WhyNotWritten(const Fcb& fcb) const {
+  const auto it = writeFailures_.find(UpperCase(fcb.DottedName()));
+  return it == writeFailures_.end() ? std::string() : it->second;
+}
+
 bool DosFiles::Create(Fcb& fcb) {
   if (!Allowed(fcb)) return false;
   std::filesystem::path path = Resolve(fcb);
@@ -187,15 +192,22 @@ bool DosFiles::Close(Fcb& fcb) {
   OpenFile* file = Find(fcb);
   if (file == nullptr) return false;
   bool ok = true;
-  if (file->dirty) ok = ReplaceWhole(file->path, file->bytes);
+  if (file->dirty) {
+    std::string error;
+    ok = ReplaceWhole(file->path, file->bytes, error);
+    if (ok) {
+      writeFailures_.erase(UpperCase(fcb.DottedName()));
+    } else {
+      writeFailures_[UpperCase(fcb.DottedName())] = error;
+    }
+  }
   Forget(fcb.handle);
   fcb.handle = 0;
   return ok;
 }
 
 bool DosFiles::ReplaceWhole(const std::filesystem::path& target,
-                            const std::vector<std::uint8_t>& bytes) {
-  std::string error;
+                            const std::vector<std::uint8_t>& bytes, std::string& error) {
   return WriteFileWhole(target, bytes, error, WhenPresent::Replace, openTemp_);
 }
 

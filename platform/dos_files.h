@@ -79,6 +79,9 @@ class DosFiles {
   // it did not fail, or a later open succeeded. The program names an unreadable
   // course file with it once the game is over.
   std::string WhyNotOpened(const Fcb& fcb) const;
+  // Why the last close of this name could not write the file ("cannot write PATH:
+  // REASON"); empty when it did not fail, or a later close of the name wrote it.
+  std::string WhyNotWritten(const Fcb& fcb) const;
 
   // Opens the temporary file a close writes before renaming it over the target
   // (platform::CreateTempFile). Tests replace it to make the write fail as a full
@@ -91,7 +94,8 @@ class DosFiles {
   OpenFile* Find(const Fcb& fcb);
   OpenFile& Attach(Fcb& fcb, std::filesystem::path path, std::vector<std::uint8_t> bytes);
   void Forget(std::uint32_t handle);
-  bool ReplaceWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
+  bool ReplaceWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
+                    std::string& error);
   const std::filesystem::path& FolderFor(const Fcb& fcb) const;
   static bool Allowed(const Fcb& fcb);
   static std::uint64_t RecordOffset(const Fcb& fcb);
@@ -103,7 +107,8 @@ class DosFiles {
   std::vector<std::unique_ptr<OpenFile>> open_;
   std::uint32_t nextHandle_ = 1;
   TempFileOpener openTemp_;
-  std::map<std::string, std::string> openFailures_;  // by upper-case name
+  std::map<std::string, std::string> openFailures_;   // by upper-case name
+  std::map<std::string, std::string> writeFailures_;  // by upper-case name
 };
 
 }  // namespace platform

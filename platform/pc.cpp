@@ -3,10 +3,12 @@
 namespace platform {
 
 Pc::Pc(const PcConfig& config, Host& host, KeySource& keys)
-    : costs_(config.costs),
+    : machine_(config.machine),
+      costs_(config.costs),
       host_(host),
       keys_(keys),
-      bios_(memory_, config.textFont != nullptr ? *config.textFont : Font8x8()),
+      bios_(memory_, config.textFont != nullptr ? *config.textFont : Font8x8(),
+            config.machine.turnSeconds),
       files_(config.directory, config.dataDirectory) {}
 
 void Pc::Charge(Turns turns) {
@@ -15,6 +17,19 @@ void Pc::Charge(Turns turns) {
 }
 
 void Pc::BusyWait(std::uint32_t turns) { Charge(turns == 0 ? kPauseUnitTurns : turns); }
+
+void Pc::BusyWaitWithNops(std::uint32_t turns, std::uint32_t nops) {
+  const std::uint64_t count = turns == 0 ? kPauseUnitTurns : turns;
+  const std::uint64_t cycles =
+      count * (machine_.loopCycles + std::uint64_t{nops} * machine_.nopCycles) + leftoverCycles_;
+  leftoverCycles_ = cycles % machine_.loopCycles;
+  Charge(cycles / machine_.loopCycles);
+}
+
+// Eight font lines cost biosGlyph; the 8 x 16 font of the 640 x 400 mode twice that.
+Turns Pc::GlyphCost() const {
+  return costs_.biosGlyph * static_cast<Turns>(bios_.CellFont().Height()) / 8;
+}
 
 // --- DOS ------------------------------------------------------------------------
 
@@ -113,17 +128,17 @@ void Pc::SetCursorShape(std::uint8_t startLine, std::uint8_t endLine) {
 }
 
 void Pc::Teletype(std::uint8_t ch, std::uint8_t colour) {
-  Charge(bios_.IsTextMode() ? costs_.biosTextCell : costs_.biosGlyph);
+  Charge(bios_.IsTextMode() ? costs_.biosTextCell : GlyphCost());
   bios_.Teletype(ch, colour);
 }
 
 void Pc::WriteCharAttr(std::uint8_t ch, std::uint8_t attr, std::uint16_t count) {
-  Charge((bios_.IsTextMode() ? costs_.biosTextCell : costs_.biosGlyph) * (count == 0 ? 1 : count));
+  Charge((bios_.IsTextMode() ? costs_.biosTextCell : GlyphCost()) * (count == 0 ? 1 : count));
   bios_.WriteCharAttr(ch, attr, count);
 }
 
 void Pc::WriteChar(std::uint8_t ch, std::uint16_t count, std::uint8_t graphicsColour) {
-  Charge((bios_.IsTextMode() ? costs_.biosTextCell : costs_.biosGlyph) * (count == 0 ? 1 : count));
+  Charge((bios_.IsTextMode() ? costs_.biosTextCell : GlyphCost()) * (count == 0 ? 1 : count));
   bios_.WriteChar(ch, count, graphicsColour);
 }
 
@@ -136,7 +151,10 @@ void Pc::ScrollUp(std::uint8_t lines, std::uint8_t top, std::uint8_t left, std::
                   std::uint8_t right, std::uint8_t fill) {
   const Turns cells =
       Turns(bottom >= top ? bottom - top + 1 : 1) * (right >= left ? right - left + 1 : 1);
-  Charge(costs_.biosCall + cells * costs_.videoByte * (bios_.IsTextMode() ? 2 : 16));
+  // A text cell is two bytes; a graphics cell two bytes on each of its font's lines.
+  const Turns cellBytes =
+      bios_.IsTextMode() ? 2 : 2 * static_cast<Turns>(bios_.CellFont().Height());
+  Charge(costs_.biosCall + cells * costs_.videoByte * cellBytes);
   bios_.ScrollUp(lines, top, left, bottom, right, fill);
 }
 

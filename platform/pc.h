@@ -30,6 +30,7 @@ struct PcConfig {
   std::filesystem::path directory;
   std::filesystem::path dataDirectory;
   const Font* textFont = nullptr;  // font of the text modes; default 8 x 8
+  MachineSpeed machine{};          // the processor the busy-waits were counted for
   ServiceCosts costs{};
 };
 
@@ -40,6 +41,11 @@ class Pc {
   // --- Time -----------------------------------------------------------------
   // A busy-wait of `turns` turns of the empty counting loop; 0 stands for 65,536.
   void BusyWait(std::uint32_t turns);
+  // A busy-wait of `turns` turns of a loop whose body holds `nops` no-operation
+  // instructions besides the loop instruction: each turn costs the processor's
+  // cycles of both, charged in turns of the empty loop with the cycles left over
+  // carried to the next such wait.
+  void BusyWaitWithNops(std::uint32_t turns, std::uint32_t nops);
   Turns Now() const { return clock_.Now(); }
 
   // --- DOS --------------------------------------------------------------------
@@ -91,13 +97,20 @@ class Pc {
   Speaker& SpeakerPort() { return speaker_; }
   DosFiles& Files() { return files_; }
   const ServiceCosts& Costs() const { return costs_; }
+  const MachineSpeed& Machine() const { return machine_; }
   // Every IN and OUT from now on is shown to `watcher` (none: nullptr).
   void WatchPorts(PortWatcher* watcher) { portWatcher_ = watcher; }
 
  private:
   void Charge(Turns turns);
 
+  // A character drawn by the BIOS in a graphics mode: its cost grows with the
+  // font's lines.
+  Turns GlyphCost() const;
+
   VirtualClock clock_;
+  MachineSpeed machine_;
+  std::uint64_t leftoverCycles_ = 0;  // of waits in loops with a body, below one turn
   ServiceCosts costs_;
   Host& host_;
   KeySource& keys_;

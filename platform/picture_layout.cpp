@@ -24,9 +24,10 @@ PictureLayout FitPicture(int outWidth, int outHeight, int frameWidth, int frameH
   return layout;
 }
 
-int DefaultScale(int usableWidth, int usableHeight) {
-  const int byWidth = usableWidth * 9 / 10 / kBaseWindowWidth;
-  const int byHeight = usableHeight * 9 / 10 / kBaseWindowHeight;
+int DefaultScale(int usableWidth, int usableHeight, int baseWidth, int baseHeight) {
+  if (baseWidth <= 0 || baseHeight <= 0) return 1;
+  const int byWidth = usableWidth * 9 / 10 / baseWidth;
+  const int byHeight = usableHeight * 9 / 10 / baseHeight;
   return std::max(1, std::min(byWidth, byHeight));
 }
 

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// The monitor's picture is 4:3 whatever the mode: 320 x 200 and 640 x 200 alike
-// (a CGA pixel of mode 4 is 1.2 times as tall as wide). It is scaled sharply: by
+// The monitor's picture is 4:3 whatever the mode: 320 x 200, 640 x 200 and 640 x 400
+// alike (a pixel of mode 4 or mode 9 is 1.2 times as tall as wide). It is scaled sharply: by
 // whole numbers (nearest neighbour) to `scaleX` x `scaleY` times the frame, then
 // smoothed only for the remaining fraction onto the letterboxed rectangle.
 struct PictureLayout {
@@ -16,12 +16,13 @@ struct PictureLayout {
 // Fits a `frameWidth` x `frameHeight` frame into an `outWidth` x `outHeight` window.
 PictureLayout FitPicture(int outWidth, int outHeight, int frameWidth, int frameHeight);
 
-// The largest whole scale N whose window (N x 320 by N x 240) fits in 90% of the
-// usable desktop `usableWidth` x `usableHeight`; at least 1.
-int DefaultScale(int usableWidth, int usableHeight);
-
-// The window's size for scale N.
+// The window's size for scale 1 (golf320's; golf640's is twice as wide and tall).
 constexpr int kBaseWindowWidth = 320;
 constexpr int kBaseWindowHeight = 240;
+
+// The largest whole scale N whose window (N x baseWidth by N x baseHeight) fits in
+// 90% of the usable desktop `usableWidth` x `usableHeight`; at least 1.
+int DefaultScale(int usableWidth, int usableHeight, int baseWidth = kBaseWindowWidth,
+                 int baseHeight = kBaseWindowHeight);
 
 }  // namespace platform

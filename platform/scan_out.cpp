@@ -66,7 +66,9 @@ void ScanGraphics(const VideoBios& bios, Frame& out) {
 
 // Whether the blinking text cursor is lit: the adapter blinks it on for 8 frames
 // and off for 8.
-bool CursorLit(Turns nowTurns) { return (nowTurns / kFrameTurns / 8) % 2 == 0; }
+bool CursorLit(const VideoBios& bios, Turns nowTurns) {
+  return (nowTurns / bios.Timing().frameTurns / 8) % 2 == 0;
+}
 
 // Text cells: foreground colour from bits 0-3 of the attribute, background from bits
 // 4-6. Bit 7 (blink) is shown steady: the characters never blink.
@@ -97,7 +99,7 @@ void ScanText(const VideoBios& bios, Turns nowTurns, Frame& out) {
   const int scale = height / 8;
   const int start = bios.CursorStart() * scale;
   const int end = std::min(bios.CursorEnd() * scale + scale - 1, height - 1);
-  if (!CursorLit(nowTurns) || bios.CursorStart() > bios.CursorEnd() || start >= height ||
+  if (!CursorLit(bios, nowTurns) || bios.CursorStart() > bios.CursorEnd() || start >= height ||
       cursor.row >= bios.Rows() || cursor.col >= columns) {
     return;
   }

@@ -39,8 +39,8 @@ std::uint8_t SolidByte(std::uint8_t colour) {
 
 }  // namespace
 
-VideoBios::VideoBios(VideoMemory& memory, const Font& textFont)
-    : memory_(memory), textFont_(textFont) {}
+VideoBios::VideoBios(VideoMemory& memory, const Font& textFont, double turnSeconds)
+    : memory_(memory), textFont_(textFont), timing_(DisplayTimingFor(turnSeconds)) {}
 
 int VideoBios::Columns() const { return (mode_ <= 1 || mode_ == 4 || mode_ == 5) ? 40 : 80; }
 
@@ -323,11 +323,11 @@ void VideoBios::ScrollGraphics(std::uint8_t lines, std::uint8_t top, std::uint8_
 }
 
 std::uint8_t VideoBios::ReadStatus(std::uint64_t nowTurns) const {
-  const std::uint64_t inFrame = nowTurns % kFrameTurns;
+  const std::uint64_t inFrame = nowTurns % timing_.frameTurns;
   std::uint8_t status = 0;
-  if (inFrame >= kFrameTurns - kVerticalRetraceTurns) {
+  if (inFrame >= timing_.frameTurns - timing_.verticalRetraceTurns) {
     status |= 0x09;  // vertical retrace, and no picture being drawn
-  } else if (inFrame % kLineTurns >= kLineTurns - kHorizontalBlankTurns) {
+  } else if (inFrame % timing_.lineTurns >= timing_.lineTurns - timing_.horizontalBlankTurns) {
     status |= 0x01;
   }
   return status;

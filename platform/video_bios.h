@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/font.h"
+#include "platform/turns.h"
 #include "platform/video_memory.h"
 
 namespace platform {
@@ -14,17 +15,39 @@ struct CursorPos {
   bool operator==(const CursorPos&) const = default;
 };
 
-// Timing of the colour display as seen through its status register, in turns of
-// virtual time. The adapter's 14.31818 MHz dot clock draws a scan line of 912 dots
-// in 63.695 us and a frame of 262 lines in 16.688 ms (59.92 Hz). One turn lasts
-// 3.562 us, so a frame is 16688 / 3.562 = 4685 turns and a line about 18 turns.
-// The vertical retrace bit is set for the last 22 lines of the frame (1.40 ms,
-// 393 turns); the horizontal blanking bit for the last 5 turns of each line
-// (272 of its 912 dots are outside the picture).
-constexpr std::uint64_t kFrameTurns = 4685;
-constexpr std::uint64_t kLineTurns = 18;
-constexpr std::uint64_t kVerticalRetraceTurns = 393;
-constexpr std::uint64_t kHorizontalBlankTurns = 5;
+// Timing of the colour display as seen through its status register. The adapter's
+// 14.31818 MHz dot clock draws a scan line of 912 dots in 63.695 us and a frame of
+// 262 lines in 16.688 ms (59.92 Hz). The vertical retrace bit is set for the last 22
+// lines of the frame (1.40 ms); the horizontal blanking bit for the last 272 of a
+// line's 912 dots, which lie outside the picture. The 640 x 400 screen is shown
+// with the same frame.
+struct DisplayTiming {
+  std::uint64_t frameTurns;
+  std::uint64_t lineTurns;
+  std::uint64_t verticalRetraceTurns;
+  std::uint64_t horizontalBlankTurns;
+};
+
+// The display's times in turns of `turnSeconds`, rounded to the nearest turn.
+constexpr DisplayTiming DisplayTimingFor(double turnSeconds) {
+  constexpr double kFrameSeconds = 16.688e-3;
+  constexpr double kLineSeconds = 63.695e-6;
+  const auto turns = [turnSeconds](double seconds) {
+    return static_cast<std::uint64_t>(seconds / turnSeconds + 0.5);
+  };
+  return {turns(kFrameSeconds), turns(kLineSeconds), turns(22 * kLineSeconds),
+          turns(kLineSeconds * 272 / 912)};
+}
+
+// At golf320's 3.562 us a turn: a frame is 4685 turns, a line about 18, the
+// vertical retrace 393 and the horizontal blanking 5.
+constexpr DisplayTiming kPcDisplayTiming = DisplayTimingFor(kTurnSeconds);
+constexpr std::uint64_t kFrameTurns = kPcDisplayTiming.frameTurns;
+constexpr std::uint64_t kLineTurns = kPcDisplayTiming.lineTurns;
+constexpr std::uint64_t kVerticalRetraceTurns = kPcDisplayTiming.verticalRetraceTurns;
+constexpr std::uint64_t kHorizontalBlankTurns = kPcDisplayTiming.horizontalBlankTurns;
+static_assert(kFrameTurns == 4685 && kLineTurns == 18 && kVerticalRetraceTurns == 393 &&
+              kHorizontalBlankTurns == 5);
 
 // Display page 0 throughout. Modes: 0 and 1 (40 x 25 text), 2 (80 x 25 text, black
 // and white), 3 (80 x 25 colour text), 4 and 5 (320 x 200, four colours; a 40 x 25
@@ -36,7 +59,8 @@ class VideoBios {
   // `textFont` is the font of the text modes (8 x 8 in the 320 x 200 build, 8 x 16
   // in the 640 x 400 build). Modes 4 and 5 always use the 8 x 8 font; mode 9 uses
   // `textFont` when it is 16 lines high and the 8 x 16 font otherwise.
-  VideoBios(VideoMemory& memory, const Font& textFont);
+  // `turnSeconds` times the status register and the text cursor's blink.
+  VideoBios(VideoMemory& memory, const Font& textFont, double turnSeconds = kTurnSeconds);
 
   // INT 10h services.
   void SetMode(std::uint8_t mode);  // mode set and screen cleared
@@ -69,6 +93,7 @@ class VideoBios {
   std::uint8_t ReadStatus(std::uint64_t nowTurns) const;
   void WriteModeControl(std::uint8_t value);
   std::uint8_t ModeControl() const { return modeControl_; }
+  const DisplayTiming& Timing() const { return timing_; }
 
   // Display state for scan-out.
   std::uint8_t Background() const { return background_; }
@@ -106,6 +131,7 @@ class VideoBios {
 
   VideoMemory& memory_;
   const Font& textFont_;
+  DisplayTiming timing_;
   std::uint8_t mode_ = 3;
   std::uint8_t background_ = 0;
   std::uint8_t palette_ = 1;

@@ -7,6 +7,7 @@
 #include "input/key_input.h"
 #include "scoring/card_lines.h"
 #include "scoring/score_message.h"
+#include "scoring/top_ten.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
 
@@ -28,6 +29,8 @@ constexpr std::uint8_t kScoreRow = 17;
 constexpr std::uint8_t kPromptRow = 19;
 constexpr std::uint8_t kBackNineColumn = 20;  // holes 10-18 stand in the right half
 constexpr std::size_t kPlayerDigitPlace = 9;
+// The stroke total's last three characters in the " Total" line: columns 13-15.
+constexpr std::size_t kTotalScoreColumn = 13;
 
 constexpr std::string_view kHeading = "  Hole  Par  Score  ";
 constexpr std::string_view kPrompt = "       Touch any key to continue        ";
@@ -50,9 +53,12 @@ struct CardSums {
   std::uint16_t under = 0;  // strokes under par on the holes played below par
 };
 
-void DrawCard(core::Context& ctx) {
+// Draws the card and returns its " Total" line (blank before hole 18).
+CardLine DrawCard(core::Context& ctx) {
   const core::GameState& state = ctx.state;
   CardSums sums;
+  CardLine total;
+  total.fill(' ');
 
   std::array<std::uint8_t, 10> player{' ', ' ', 'P', 'l', 'a', 'y', 'e', 'r', ' ', ' '};
   player[kPlayerDigitPlace] = static_cast<std::uint8_t>('0' + state.CurrentPlayer);
@@ -85,19 +91,13 @@ void DrawCard(core::Context& ctx) {
     if (hole == 18) {
       display::PrintAt(ctx, SubtotalLine("  Back", sums.par, sums.strokes), kSubtotalRow,
                        kBackNineColumn);
-      display::PrintAt(ctx,
-                       SubtotalLine(" Total", static_cast<std::uint16_t>(sums.frontPar + sums.par),
-                                    static_cast<std::uint16_t>(sums.frontStrokes + sums.strokes)),
-                       kTotalRow, kBackNineColumn);
+      total = SubtotalLine(" Total", static_cast<std::uint16_t>(sums.frontPar + sums.par),
+                           static_cast<std::uint16_t>(sums.frontStrokes + sums.strokes));
+      display::PrintAt(ctx, total, kTotalRow, kBackNineColumn);
     }
   }
   display::PrintAt(ctx, ScoreAgainstPar(sums.over, sums.under), kScoreRow, 0);
-}
-
-// The closing line of the top-ten step when it has no table to show: the prompt
-// under the table's place, row 23 from column 7.
-void ShowTopTenClosingLine(core::Context& ctx) {
-  display::PrintAt(ctx, "Touch any key to continue", 23, 7);
+  return total;
 }
 
 void WaitForKey(core::Context& ctx) {
@@ -121,12 +121,15 @@ void ShowScorecard(core::Context& ctx) {
   display::PrintAt(ctx, ScoreMessage(state.StrokeNumber, state.Par), kMessageRow, 0);
   sound::PlayTune(ctx, sound::kScorecardTune);
 
+  display::EnterCardScreen(ctx);
   ctx.pc.ScrollUp(0, 0, 0, kLastRow, kLastColumn, 0);
-  DrawCard(ctx);
+  const CardLine total = DrawCard(ctx);
   if (state.HoleNumber == 18) {
-    // Here the player's round ends and the card hands over to the top-ten table of
-    // the skill level, with the total from columns 13-15 of the " Total" line.
-    ShowTopTenClosingLine(ctx);
+    // The player's round ends here: the top-ten table of the skill level takes the
+    // total as the card shows it, the three characters in columns 13-15 of the
+    // " Total" line.
+    ShowTopTen(ctx, {total[kTotalScoreColumn], total[kTotalScoreColumn + 1],
+                     total[kTotalScoreColumn + 2]});
   } else {
     display::PrintAt(ctx, kPrompt, kPromptRow, 0);
   }
@@ -135,6 +138,7 @@ void ShowScorecard(core::Context& ctx) {
   // the wait resumes with the next turn.
   core::AdvanceTurn(state);
   WaitForKey(ctx);
+  display::LeaveCardScreen(ctx);
 }
 
 }  // namespace scoring

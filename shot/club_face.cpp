@@ -47,8 +47,11 @@ void RotateFace(core::Context& ctx) {
       DrawFace(ctx, entry);
       // Fastest for a pro with the long clubs: 1 unit for clubs 0-3 at skill 1, up
       // to 7 for the Sand W and the Putter at skill 4.
+      // Each unit a wait of the build's loop (golf640's holds four no-operations).
       const std::uint32_t units = state.CurrentClub / 4u + state.SkillLevel;
-      ctx.pc.BusyWait(units * ctx.build.timing.faceStepUnit);
+      for (std::uint32_t unit = 0; unit < units; ++unit) {
+        ctx.pc.BusyWaitWithNops(ctx.build.timing.faceStepUnit, ctx.build.timing.faceLoopNops);
+      }
       ++state.TickCounter;
       const std::optional<std::uint8_t> key = input::PollKey(ctx);
       if (!key) {

@@ -40,11 +40,11 @@ constexpr std::uint64_t kPresentIntervalTicks = kTicksPerSecond / 60;
 constexpr SpeakerStream::Timing kAudioTiming{0.030, 1024};
 
 // The text cursor blinks as the adapter shows it: 8 frames lit, 8 dark.
-constexpr Turns kBlinkPhaseTurns = 8 * kFrameTurns;
+Turns BlinkPhaseTurns(const VideoBios& screen) { return 8 * screen.Timing().frameTurns; }
 
 int BlinkPhase(const VideoBios& screen, Turns turns) {
   if (!screen.IsTextMode()) return -1;
-  return static_cast<int>((turns / kBlinkPhaseTurns) % 2);
+  return static_cast<int>((turns / BlinkPhaseTurns(screen)) % 2);
 }
 
 std::uint64_t WallTicks() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
@@ -60,7 +60,7 @@ char keyText[2 * kKeyTextBytes];
 
 WebHost::WebHost(const WebOptions& options)
     : options_(options),
-      pacer_(kTurnSeconds, options.speed, kTicksPerSecond),
+      pacer_(options.turnSeconds, options.speed, kTicksPerSecond),
       presentIntervalTicks_(kPresentIntervalTicks) {
   thePage = this;
   golf_page_init(options_.programName.c_str(), kSampleRate);
@@ -90,7 +90,7 @@ void WebHost::OnSpeakerChange(const SpeakerChange& change) {
 
 void WebHost::StartAudio(int sampleRate) {
   if (audio_ && audio_->SampleRate() == sampleRate) return;
-  audio_ = std::make_unique<SpeakerStream>(kTurnSeconds / options_.speed, sampleRate,
+  audio_ = std::make_unique<SpeakerStream>(options_.turnSeconds / options_.speed, sampleRate,
                                            kTicksPerSecond, kAudioTiming);
   if (heardChange_) audio_->Add(lastChange_);
 }
@@ -167,7 +167,8 @@ void WebHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios& s
     std::uint64_t wake = targetTicks;
     if (framePending_) wake = std::min(wake, std::max(nextPresentTicks_, wall));
     if (screen.IsTextMode()) {
-      const Turns nextBlink = (pacer_.TurnsAt(wall) / kBlinkPhaseTurns + 1) * kBlinkPhaseTurns;
+      const Turns phase = BlinkPhaseTurns(screen);
+      const Turns nextBlink = (pacer_.TurnsAt(wall) / phase + 1) * phase;
       wake = std::min(wake, pacer_.TargetTicks(nextBlink));
     }
     // A frame or a blink is woken for a little late rather than early.

@@ -24,6 +24,7 @@ namespace platform {
 struct WebOptions {
   std::string programName = "golf320";  // names the data folder and the pictures saved
   double speed = 1.0;                   // virtual time runs this many times the original's pace
+  double turnSeconds = kTurnSeconds;    // one turn at the original's pace, as the program's machine
 };
 
 // The game runs on the page's one thread. Whenever it is to wait (the pacer says

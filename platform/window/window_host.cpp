@@ -22,12 +22,12 @@ constexpr int kLineInputWaitMs = 15;
 constexpr int kDefaultRefreshHz = 60;
 
 // The text cursor blinks as the adapter shows it: 8 frames lit, 8 dark.
-constexpr Turns kBlinkPhaseTurns = 8 * kFrameTurns;
+Turns BlinkPhaseTurns(const VideoBios& screen) { return 8 * screen.Timing().frameTurns; }
 
 // The text cursor's blink phase; graphics modes have no cursor.
 int BlinkPhase(const VideoBios& screen, Turns turns) {
   if (!screen.IsTextMode()) return -1;
-  return static_cast<int>((turns / kBlinkPhaseTurns) % 2);
+  return static_cast<int>((turns / BlinkPhaseTurns(screen)) % 2);
 }
 
 // SDL's video drivers that show nothing: it falls back to them when no display can
@@ -54,7 +54,7 @@ void RefuseInvisibleDriver() {
 }  // namespace
 
 WindowHost::WindowHost(const WindowOptions& options)
-    : pacer_(kTurnSeconds, options.speed, SDL_GetPerformanceFrequency()),
+    : pacer_(options.turnSeconds, options.speed, SDL_GetPerformanceFrequency()),
       eventIntervalTicks_(0),
       fullscreen_(options.fullscreen) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -74,18 +74,18 @@ WindowHost::WindowHost(const WindowOptions& options)
   if (scale <= 0) {
     SDL_Rect usable{0, 0, 1024, 768};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    scale = DefaultScale(usable.w, usable.h);
+    scale = DefaultScale(usable.w, usable.h, options.baseWidth, options.baseHeight);
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             scale * kBaseWindowWidth, scale * kBaseWindowHeight, flags);
+                             scale * options.baseWidth, scale * options.baseHeight, flags);
   if (window_ == nullptr) {
     const std::string problem = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw WindowError("cannot open a window: " + problem);
   }
-  SDL_SetWindowMinimumSize(window_, kBaseWindowWidth, kBaseWindowHeight);
+  SDL_SetWindowMinimumSize(window_, options.baseWidth, options.baseHeight);
 
   SDL_DisplayMode mode{};
   int refreshHz = kDefaultRefreshHz;
@@ -95,8 +95,8 @@ WindowHost::WindowHost(const WindowOptions& options)
   presentIntervalTicks_ = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(refreshHz);
 
   SDL_StartTextInput();
-  audio_ =
-      std::make_unique<SpeakerAudio>(kTurnSeconds / options.speed, SDL_GetPerformanceFrequency());
+  audio_ = std::make_unique<SpeakerAudio>(options.turnSeconds / options.speed,
+                                          SDL_GetPerformanceFrequency());
 }
 
 WindowHost::~WindowHost() {
@@ -175,7 +175,8 @@ void WindowHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios
     std::uint64_t wake = targetTicks;
     if (framePending_) wake = std::min(wake, std::max(nextPresentTicks_, wall));
     if (screen.IsTextMode()) {
-      const Turns nextBlink = (pacer_.TurnsAt(wall) / kBlinkPhaseTurns + 1) * kBlinkPhaseTurns;
+      const Turns phase = BlinkPhaseTurns(screen);
+      const Turns nextBlink = (pacer_.TurnsAt(wall) / phase + 1) * phase;
       wake = std::min(wake, pacer_.TargetTicks(nextBlink));
     }
     // A frame or a blink is woken for a little late rather than early: a fraction

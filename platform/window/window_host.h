@@ -25,9 +25,14 @@ class SpeakerAudio;
 
 struct WindowOptions {
   std::string title = "golf320";
-  int scale = 0;  // window of scale x 320 by scale x 240; 0 fits the desktop
+  // The window at scale 1, and its smallest size: the picture at 4:3. golf320's
+  // 320 x 200 picture has a 320 x 240 window, golf640's 640 x 400 one 640 x 480.
+  int baseWidth = kBaseWindowWidth;
+  int baseHeight = kBaseWindowHeight;
+  int scale = 0;  // window of scale x baseWidth by scale x baseHeight; 0 fits the desktop
   bool fullscreen = false;
-  double speed = 1.0;  // virtual time runs this many times the original's pace
+  double speed = 1.0;                 // virtual time runs this many times the original's pace
+  double turnSeconds = kTurnSeconds;  // one turn at the original's pace
 };
 
 // The window could not be opened (no display, no video driver).

@@ -53,7 +53,7 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   screen.SelectPalette(0);
   screen.SetCursor(18, 35);
 
-  const std::string json = apps::StateJson(*state, screen);
+  const std::string json = apps::StateJson(*state, screen, 123'456'789'012);
   const std::vector<std::string> expected = {
       "\"HoleNumber\": 7,",
       "\"CurrentPlayer\": 2,",
@@ -92,7 +92,8 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
       ",0,9],",
       "\"VideoMode\": 4,",
       "\"Palette\": 0,",
-      "\"Cursor\": {\"row\": 18, \"col\": 35}\n}",
+      "\"Cursor\": {\"row\": 18, \"col\": 35},",
+      "\"Turns\": 123456789012\n}",
   };
   std::size_t at = 0;
   for (const std::string& part : expected) {
@@ -118,7 +119,7 @@ TEST(StateJson, CharacterFieldsAreEscaped) {
   state->StrokeDigits = {0x01, '\\'};
   platform::VideoMemory memory;
   platform::VideoBios screen(memory, platform::Font8x8());
-  const std::string json = apps::StateJson(*state, screen);
+  const std::string json = apps::StateJson(*state, screen, 0);
   EXPECT_NE(json.find("\"MusicFlag\": \"\\\"\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"StrokeDigits\": \"\\u0001\\\\\""), std::string::npos) << json;
 }

@@ -2,11 +2,12 @@
 // screenshots in this folder, one case a screen: a hole of a small hand-made
 // course with its flag, information box and ball; the title screen with its lines
 // and the blinking marker at the first question; the help page in colour text;
-// the scorecard after holes 1, 9, 10 and 18, waiting for its key.
+// the scorecard after holes 1, 9, 10 and 18, waiting for its key; the top-ten
+// table with the round's total entered; and golf640's title, hole with the shot
+// panel open, and card.
 // GOLF_UPDATE_GOLDEN=1 rewrites the screenshots instead (look at the new pictures
 // before committing them).
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <string>
@@ -22,7 +23,10 @@
 #include "platform/scan_out.h"
 #include "scoring/scorecard.h"
 #include "screens/help_screen.h"
+#include "shot/choose_club.h"
+#include "tests/golden/golden_picture.h"
 #include "tests/scoring/card_fixture.h"
+#include "tests/scoring/top_ten_fixture.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -76,29 +80,14 @@ core::MapBuffer FixtureHole() {
   return map;
 }
 
-bool ReadPng(const std::string& path, platform::Frame& frame) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return false;
-  frame.width = static_cast<int>(image.width);
-  frame.height = static_cast<int>(image.height);
-  frame.pixels.resize(bytes.size() / 3);
-  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
-    frame.pixels[i] = 0xFF000000u | (std::uint32_t{bytes[3 * i]} << 16) |
-                      (std::uint32_t{bytes[3 * i + 1]} << 8) | bytes[3 * i + 2];
-  }
-  return true;
-}
-
 // Each case draws its screen on a fresh machine; the screen is taken as it stands
 // when the case returns.
 struct GoldenCase {
   const char* name;
   const char* file;
   void (*draw)(Rig& rig);
+  const core::BuildProfile& (*build)() = core::Golf320Profile;
+  std::string keys = {};  // the key file the machine plays
 };
 
 void DrawFixtureHole(Rig& rig) {
@@ -137,6 +126,18 @@ void DrawHelpPage(Rig& rig) {
   EXPECT_THROW(screens::ShowHelpScreen(rig.ctx()), testing_support::KeysUsedUp);
 }
 
+// The fixture hole with the shot panel open, the highlight moved down to the 3 Wood
+// (the first check empties the keyboard, the third finds the key).
+void DrawHoleWithThePanel(Rig& rig) {
+  DrawFixtureHole(rig);
+  rig.state().HoleNumber = 1;
+  rig.state().CurrentPlayer = 1;
+  rig.state().SkillLevel = 1;
+  rig.state().YardsPerCell = 2;
+  rig.state().BallPosition = core::ReadWord(rig.state().Map, core::trailer::kTee);
+  EXPECT_THROW(shot::ChooseClub(rig.ctx()), testing_support::KeysUsedUp);
+}
+
 // The card of `Player` (of `Players`) after hole `Hole` of the fixture round, shown
 // where the hole's picture was.
 template <int Hole, int Player, int Players>
@@ -148,6 +149,14 @@ void DrawScorecard(Rig& rig) {
   EXPECT_THROW(scoring::ShowScorecard(rig.ctx()), testing_support::KeysUsedUp);
 }
 
+// The end of player 1's round at skill 2: the name typed, the total of 80 entered
+// after the 80 already in the table, and the table shown, waiting for the card's key.
+void DrawTopTenTable(Rig& rig) {
+  rig.WriteFile("topten2.dat", scoring_test::TopTenFile(scoring_test::FullTable()));
+  rig.state().SkillLevel = 2;
+  DrawScorecard<18, 1, 1>(rig);
+}
+
 const GoldenCase kCases[] = {
     {"FixtureHoleWithFlagBoxAndBall", "hole01.png", DrawFixtureHole},
     {"TitleScreenAtTheFirstQuestion", "title.png", DrawTitleScreen},
@@ -156,6 +165,15 @@ const GoldenCase kCases[] = {
     {"ScorecardAfterHole9", "card09.png", DrawScorecard<9, 2, 2>},
     {"ScorecardAfterHole10", "card10.png", DrawScorecard<10, 1, 2>},
     {"ScorecardAfterHole18", "card18.png", DrawScorecard<18, 3, 3>},
+    {"TopTenTableWithTheRoundEntered", "topten.png", DrawTopTenTable,
+     core::Golf320Profile, scoring_test::Typed("Kit Carson")},
+    // golf640: the title centred in 80 columns, the hole in 2 x 2 blocks with its
+    // text lines and the panel, the card in the 320 x 200 mode.
+    {"Golf640TitleScreen", "golf640_title.png", DrawTitleScreen, core::Golf640Profile},
+    {"Golf640HoleWithThePanel", "golf640_hole01_panel.png", DrawHoleWithThePanel,
+     core::Golf640Profile, "2 down\n"},
+    {"Golf640ScorecardAfterHole10", "golf640_card10.png", DrawScorecard<10, 1, 2>,
+     core::Golf640Profile},
 };
 
 class GoldenScreenshot : public ::testing::TestWithParam<GoldenCase> {};
@@ -163,36 +181,19 @@ class GoldenScreenshot : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(GoldenScreenshot, MatchesTheStoredPicture) {
   const GoldenCase& golden_case = GetParam();
   const std::string path = std::string(GOLF_GOLDEN_DIR) + "/" + golden_case.file;
-  Rig rig;
-  rig.build() = core::Golf320Profile();
+  Rig rig(golden_case.build(), golden_case.keys);
   golden_case.draw(rig);
   if (HasFatalFailure()) return;
 
   platform::Frame frame;
   platform::ScanOut(rig.pc().Screen(), rig.pc().Now(), frame);
 
-  const char* update = std::getenv("GOLF_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
+  if (golden::Updating()) {
     std::string error;
     ASSERT_TRUE(platform::WritePng(frame, path, error)) << error;
     GTEST_SKIP() << "rewrote " << path;
   }
-
-  platform::Frame golden;
-  ASSERT_TRUE(ReadPng(path, golden))
-      << "cannot read " << path << "; run with GOLF_UPDATE_GOLDEN=1 to make it";
-  ASSERT_EQ(golden.width, frame.width);
-  ASSERT_EQ(golden.height, frame.height);
-  int differing = 0;
-  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
-    if (frame.pixels[i] == golden.pixels[i]) continue;
-    if (++differing <= 5) {
-      const auto width = static_cast<std::size_t>(frame.width);
-      ADD_FAILURE() << "pixel (" << i % width << ", " << i / width << "): " << std::hex
-                    << frame.pixels[i] << " against " << golden.pixels[i];
-    }
-  }
-  EXPECT_EQ(differing, 0);
+  golden::ExpectStoredPicture(frame, path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreenshot, ::testing::ValuesIn(kCases),

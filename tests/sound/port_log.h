@@ -45,12 +45,6 @@ inline std::vector<Access> WithoutTimes(const PortLog& log) {
 
 // The 640 x 400 build doubles every wait of a tone, doubles both waits of a note
 // and pauses eight units with the music off; divisors and tables are the same.
-inline core::BuildTiming Golf640SoundTiming() {
-  core::BuildTiming timing;
-  timing.toneRepeats = 2;
-  timing.noteWaits = 4;
-  timing.musicOffPauseUnits = 8;
-  return timing;
-}
+inline core::BuildTiming Golf640SoundTiming() { return core::Golf640Profile().timing; }
 
 }  // namespace testing_support

@@ -19,11 +19,16 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-Rig::Rig(std::vector<platform::ScriptedKey> keys)
+Rig::Rig(std::vector<platform::ScriptedKey> keys) : Rig(core::Golf320Profile(), std::move(keys)) {}
+
+Rig::Rig(const core::BuildProfile& build, std::vector<platform::ScriptedKey> keys)
     : keys_(std::make_unique<platform::ScriptedKeys>(std::move(keys), [] { throw KeysUsedUp{}; })),
-      state_(std::make_unique<core::GameState>()) {
+      state_(std::make_unique<core::GameState>()),
+      build_(build) {
   platform::PcConfig config;
   config.directory = dir_.path();
+  config.textFont = build.textFont;
+  config.machine = build.machine;
   pc_ = std::make_unique<platform::Pc>(config, host_, *keys_);
   ctx_ = std::make_unique<core::Context>(core::Context{*pc_, *state_, build_});
 }
@@ -36,6 +41,8 @@ static std::vector<platform::ScriptedKey> ParseOrThrow(const std::string& text) 
 }
 
 Rig::Rig(const std::string& keyScript) : Rig(ParseOrThrow(keyScript)) {}
+Rig::Rig(const core::BuildProfile& build, const std::string& keyScript)
+    : Rig(build, ParseOrThrow(keyScript)) {}
 
 void Rig::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
   std::ofstream out(dir_.path() / name, std::ios::binary);

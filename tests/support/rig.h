@@ -8,12 +8,27 @@
 #include <vector>
 
 #include "core/context.h"
-#include "platform/headless/headless_host.h"
+#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "platform/video_bios.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
+
+// The headless back end, noting each video mode that the game's services run in,
+// in order (a mode is seen at the first service after it was set).
+class ModeLogHost final : public platform::Host {
+ public:
+  void Pace(platform::Turns, const platform::VideoBios& screen) override {
+    if (modes_.empty() || modes_.back() != screen.GetMode()) modes_.push_back(screen.GetMode());
+  }
+  void WaitForHostInput(platform::Turns, const platform::VideoBios&) override {}
+  const std::vector<std::uint8_t>& Modes() const { return modes_; }
+
+ private:
+  std::vector<std::uint8_t> modes_;
+};
 
 // Raised by the rig's key source when the game asks for more keys than the test
 // gave it; the test sees it as an exception out of the routine under test.
@@ -24,6 +39,10 @@ class Rig {
   explicit Rig(std::vector<platform::ScriptedKey> keys = {});
   // Keys from key-file text ("0 y\n3 enter\n").
   explicit Rig(const std::string& keyScript);
+  // The machine of `build` (its text font and processor) with its profile; the
+  // others give golf320's.
+  explicit Rig(const core::BuildProfile& build, std::vector<platform::ScriptedKey> keys = {});
+  Rig(const core::BuildProfile& build, const std::string& keyScript);
 
   platform::Pc& pc() { return *pc_; }
   core::GameState& state() { return *state_; }
@@ -31,13 +50,15 @@ class Rig {
   core::Context& ctx() { return *ctx_; }
   const std::filesystem::path& dir() const { return dir_.path(); }
   bool KeysExhausted() const { return keys_->Exhausted(); }
+  // The video modes the game has run in so far, each change once.
+  const std::vector<std::uint8_t>& ModesSeen() const { return host_.Modes(); }
 
   // Writes a file into the game directory.
   void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 
  private:
   TempDir dir_;
-  platform::HeadlessHost host_;
+  ModeLogHost host_;
   std::unique_ptr<platform::ScriptedKeys> keys_;
   std::unique_ptr<platform::Pc> pc_;
   std::unique_ptr<core::GameState> state_;

@@ -1,0 +1,157 @@
+// The top-ten table at the end of a whole round of golf320: the user's copy of the
+// table is the one played with, a table the disk will not take is named on standard
+// error, and a program killed at any point of the table's write leaves the old table
+// or the new one, each whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/apps/golf_process.h"
+#include "tests/apps/traced_run.h"
+#include "tests/game/fixture_course.h"
+#include "tests/scoring/top_ten_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apps_test::Contents;
+using scoring_test::FullTable;
+using scoring_test::TopTenEntry;
+
+std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// Music off, skill 2, no practice, one player; then eighteen turns on fixture holes
+// whose tee is the cup: the Putter chosen (Right, six times Down, Enter), the face
+// and the power line stopped at once, holed in one stroke; and the card's key.
+// After hole 18 the name "Kit", and the card's last key ends the round.
+std::string RoundKeys() {
+  std::string keys = "0 n\n0 2\n0 n\n0 1\n";
+  for (int hole = 1; hole <= 18; ++hole) {
+    keys += "1 right\n";
+    for (int down = 0; down < 6; ++down) keys += "0 down\n";
+    keys += "0 enter\n1 space\n1 space\n";
+    if (hole < 18) keys += "0 space\n";
+  }
+  return keys + scoring_test::Typed("Kit") + "0 space\n";
+}
+
+// A round of 18 strokes goes in at the top of the full table, and 98 drops out.
+std::string OldTable() { return Text(scoring_test::TopTenFile(FullTable())); }
+std::string NewTable() {
+  std::vector<TopTenEntry> entries = FullTable();
+  entries.insert(entries.begin(), {"Kit", " 18"});
+  entries.pop_back();
+  return Text(scoring_test::TopTenFile(entries));
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class TopTenRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Game());
+    std::initializer_list<int> holes = {0,  1,  2,  3,  4,  5,  6,  7,  8, 9,
+                                        10, 11, 12, 13, 14, 15, 16, 17, 18};
+    game_test::WriteFixtureCourse(Game(), holes, game_test::Tee::OnTheCup);
+    apps_test::Write(Game() / "topten2.dat", OldTable());
+    apps_test::Write(Dir() / "keys.txt", RoundKeys());
+  }
+  const fs::path& Dir() const { return dir_.path(); }
+  fs::path Game() const { return Dir() / "game"; }
+
+  testing_support::TempDir dir_;
+};
+
+// Started in the course's folder without --dir: the table is copied into the user's
+// data folder on first use, and the round's entry goes there; the course's own
+// table is never written.
+TEST_F(TopTenRun, TheRoundIsEnteredInTheUsersCopyNeverTheCourses) {
+  apps_test::Write(Game() / "keys.txt", RoundKeys());
+  const apps_test::Outcome run = apps_test::RunGolf(Game(), "--headless --input keys.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(Contents(Game() / "xdg" / "golf320" / "topten2.dat"), NewTable());
+  EXPECT_EQ(Contents(Game() / "topten2.dat"), OldTable());
+}
+
+// A disk that takes no more bytes: the round ends as usual, the table keeps its old
+// scores, and once the screen is back in text mode the program says which table
+// lost its new entry, and why.
+TEST_F(TopTenRun, ATableTheDiskWillNotTakeIsNamedOnStandardError) {
+  const apps_test::Outcome run = apps_test::RunGolf(Dir(), "--headless --dir game --input keys.txt",
+                                                    "trap '' XFSZ; ulimit -f 0;");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.errors,
+            "golf320: topten2.dat could not be written back, so the entry shown in "
+            "it is lost (cannot write " +
+                (Game() / "topten2.dat").string() + ": File too large)\n");
+  EXPECT_EQ(Contents(Game() / "topten2.dat"), OldTable());
+  EXPECT_EQ(Entries(Game()).size(), 20u) << "the course, the table and nothing else";
+}
+
+// The program is killed before and after each of its file calls in turn, from the
+// moment it opens the table to its end. Until the rename that puts the new table
+// in place has been made the name holds the old table whole; from then on the new
+// one, whole.
+TEST_F(TopTenRun, KilledAtAnyFileCallTheTableIsWholeOldOrWholeNew) {
+  const std::vector<std::string> args = {"--headless", "--dir", "game", "--input", "keys.txt"};
+  // The leak checker of a sanitizer build traces the program itself at its end,
+  // which a traced program cannot allow.
+  const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "ASAN_OPTIONS=detect_leaks=0",
+                                        "XDG_DATA_HOME=" + (Dir() / "xdg").string()};
+  // Where the table's calls begin, and the rename that ends its write.
+  const auto opensTable = [](const apps_test::FileCall& call) {
+    return call.path.ends_with("topten2.dat");
+  };
+  const apps_test::TracedOutcome whole =
+      apps_test::RunTraced(Dir(), args, env, [](const auto&) { return false; });
+  ASSERT_EQ(whole.exitCode, 0);
+  ASSERT_EQ(Contents(Game() / "topten2.dat"), NewTable()) << "traced, the round plays as ever";
+  std::size_t first = 0;
+  while (first < whole.calls.size() && !opensTable(whole.calls[first])) ++first;
+  ASSERT_LT(first, whole.calls.size()) << "the table is opened";
+  const auto isRename = [](const apps_test::FileCall& call) {
+#ifdef SYS_rename
+    if (call.nr == SYS_rename) return true;
+#endif
+    return call.nr == SYS_renameat || call.nr == SYS_renameat2;
+  };
+  std::size_t renamed = first;
+  while (renamed < whole.calls.size() &&
+         !(isRename(whole.calls[renamed]) && whole.calls[renamed].returned)) {
+    ++renamed;
+  }
+  ASSERT_LT(renamed, whole.calls.size()) << "the table is put in place by a rename";
+
+  // The last stop of all is the rename's return: one kill at least leaves the new table.
+  int leftTemporaries = 0;
+  for (std::size_t k = first; k < whole.calls.size(); ++k) {
+    SCOPED_TRACE("killed at stop " + std::to_string(k - first) + " of the table's " +
+                 std::to_string(whole.calls.size() - first));
+    for (const std::string& name : Entries(Game())) {
+      if (name.starts_with("topten2.dat.new-")) fs::remove(Game() / name);
+    }
+    apps_test::Write(Game() / "topten2.dat", OldTable());
+    const apps_test::TracedOutcome run = apps_test::RunTraced(
+        Dir(), args, env, [k](const auto& calls) { return calls.size() == k + 1; });
+    ASSERT_TRUE(run.killed);
+    ASSERT_EQ(run.calls.size(), k + 1);
+    EXPECT_EQ(run.calls.back().nr, whole.calls[k].nr) << "the same call as in the whole run";
+    EXPECT_EQ(Contents(Game() / "topten2.dat"), k < renamed ? OldTable() : NewTable());
+    for (const std::string& name : Entries(Game()))
+      leftTemporaries += name.starts_with("topten2.dat.new-");
+  }
+  EXPECT_GT(leftTemporaries, 0) << "some kills fell while the new table was being written";
+}
+
+}  // namespace
