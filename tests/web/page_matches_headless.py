@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""golf320's web page, in headless Chromium, shows what the headless run of the same
-keys shows, and keeps a saved game across a reload.
+"""The game's web page, in headless Chromium, shows what the headless runs of the
+same keys show, for golf320 and for golf640, and keeps each program's saved game
+across a reload, apart from the other's.
 
-  page_matches_headless.py ROOT BUILD GOLF320
+  page_matches_headless.py ROOT BUILD GOLF320 GOLF640
 
 Builds the page (make web-page, from the course in BUILD) and serves it on
 127.0.0.1. In Chromium, driven through its DevTools protocol, the page offers its
@@ -10,13 +11,15 @@ programs; golf320 is clicked. The canvas, read back as pixels and sampled at the
 centre of each screen pixel's area, must show the title screen, then the hole
 after the four answers, then the next stroke's panel after a stroke, each as the
 headless run of the keys the page recorded shows it. Then Esc and s save the
-round and end the game; the page is reloaded and must resume the saved turn as
-a headless run resumes it from the same keys' saved game; a second reload must
-find the saved game gone (the resume deleted it) and show the title screen.
+round and end the game. golf640 is clicked next on the page's first view: its own
+folder has no saved game, so it shows its title screen, and plays, saves and ends
+the same way. Each program, opened again, must resume its own saved turn as a
+headless run resumes it from the same keys' saved game; a further reload must find
+the saved game gone (the resume deleted it) and show the title screen.
 
 Prints the size of the page's files, the time the build took and the time from
-loading the page to the title screen in the browser. Exits 77 (skipped) where
-Emscripten or Chromium is missing.
+loading the page to each program's title screen in the browser. Exits 77
+(skipped) where Emscripten or Chromium is missing.
 """
 import base64
 import functools
@@ -37,7 +40,6 @@ from devtools import Browser  # noqa: E402
 
 SKIPPED = 77
 PAGE_FILES = ("index.html", "golf.js", "golf.wasm", "golf.data")
-RECORDING = "/recordings/golf320-keys.txt"
 # Empty keyboard checks after the last key before the headless run ends: the game
 # is then waiting for the next key (no key wait comes between a stroke and the
 # next panel, nor between a resumed turn's start and its panel).
@@ -67,6 +69,20 @@ SAMPLE_CANVAS = """
 })()
 """
 
+# The names of the files kept in the browser's database of a folder of the page's
+# files (the database and its store as the page's file system names them).
+STORED_FILES = """
+new Promise((done, failed) => {
+  const open = indexedDB.open('%s');
+  open.onerror = () => failed(open.error);
+  open.onsuccess = () => {
+    const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+    keys.onerror = () => failed(keys.error);
+    keys.onsuccess = () => done(keys.result);
+  };
+})
+"""
+
 
 def skip(why):
     print(f"SKIPPED: {why}")
@@ -76,8 +92,10 @@ def skip(why):
 class Page:
     """The page in the browser, and the headless runs it is compared with."""
 
-    def __init__(self, browser, golf, course, work):
+    def __init__(self, browser, program, golf, course, work):
         self.browser, self.golf, self.course, self.work = browser, golf, course, work
+        self.program = program
+        self.recording = f"/recordings/{program}-keys.txt"
         self.runs = 0
 
     def headless(self, keys, folder=None):
@@ -85,12 +103,12 @@ class Page:
         of the course, or in `folder`; returns the picture's path and the folder."""
         self.runs += 1
         if folder is None:
-            folder = os.path.join(self.work, f"run{self.runs}")
+            folder = os.path.join(self.work, f"{self.program}-run{self.runs}")
             shutil.copytree(self.course, folder)
-        key_file = os.path.join(self.work, f"keys{self.runs}.txt")
+        key_file = os.path.join(self.work, f"{self.program}-keys{self.runs}.txt")
         with open(key_file, "w") as out:
             out.write("".join(line + "\n" for line in keys))
-        picture = os.path.join(self.work, f"headless{self.runs}.png")
+        picture = os.path.join(self.work, f"{self.program}-headless{self.runs}.png")
         subprocess.run([self.golf, "--headless", "--dir", folder, "--input", key_file,
                         "--screenshot", picture], check=True, timeout=120)
         return picture, folder
@@ -98,7 +116,7 @@ class Page:
     def recorded(self):
         """The key lines the page recorded this session (comments left out)."""
         text = self.browser.evaluate(
-            f"Module.FS.readFile('{RECORDING}', {{encoding: 'utf8'}})")
+            f"Module.FS.readFile('{self.recording}', {{encoding: 'utf8'}})")
         return [line for line in text.splitlines() if line and not line.startswith("#")]
 
     def wait_recorded(self, count, limit=30):
@@ -129,14 +147,14 @@ class Page:
         while time.monotonic() < deadline:
             share = self.share_matching(expected)
             if share >= MIN_MATCHING:
-                print(f"the page shows {what}: {share:.2%} of the samples match")
+                print(f"{self.program}'s page shows {what}: {share:.2%} of the samples match")
                 return self.browser.evaluate("Module.lastPresentMs")
             time.sleep(0.2)
         shot = self.browser.call("Page.captureScreenshot", {"format": "png"})
-        kept = os.path.join(tempfile.gettempdir(), "golf-page-mismatch.png")
+        kept = os.path.join(tempfile.gettempdir(), f"{self.program}-page-mismatch.png")
         with open(kept, "wb") as out:
             out.write(base64.b64decode(shot["data"]))
-        raise SystemExit(f"the page does not show {what}: only {share:.2%} of the samples "
+        raise SystemExit(f"{self.program}'s page does not show {what}: only {share:.2%} of the samples "
                          f"match (the page as it was: {kept})")
 
     def type(self, *keys):
@@ -203,9 +221,9 @@ def click_program(browser, name, limit=30):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         raise SystemExit(__doc__)
-    root, build, golf = (os.path.abspath(a) for a in sys.argv[1:])
+    root, build, golf320, golf640 = (os.path.abspath(a) for a in sys.argv[1:])
     if not shutil.which("emcmake"):
         skip("the browser test needs Emscripten (Debian's emscripten; make test-deps installs it)")
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
@@ -218,9 +236,13 @@ def main():
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     with tempfile.TemporaryDirectory(prefix="golf-page-") as work:
         log = open(os.path.join(work, "chromium.log"), "w")
-        browser = Browser(chromium, log=log)
+        # Wide enough for golf640's 640 x 400 screen at more than twice its size on
+        # the canvas, where every sample lies inside its pixel's sharp block.
+        browser = Browser(chromium, width=1800, height=1200, log=log)
         try:
-            run(Page(browser, golf, os.path.join(build, "course"), work), browser, url)
+            course = os.path.join(build, "course")
+            run(Page(browser, "golf320", golf320, course, work),
+                Page(browser, "golf640", golf640, course, work), browser, url)
         finally:
             browser.close()
             server.shutdown()
@@ -229,13 +251,15 @@ def main():
                       .get("description", event["exceptionDetails"].get("text")))
 
 
-def run(page, browser, url):
-    # The title screen, shown after the click on the program.
+def play_and_save(page, browser, url):
+    """Opens the page's first view, clicks the program and checks its title screen,
+    the four answers and a stroke; saves with Esc and s. Returns the folder of the
+    headless run that saved the same keys, and the title screen's picture."""
     title, _ = page.headless([])
     browser.navigate(url)
-    clicked = click_program(browser, "golf320")
+    clicked = click_program(browser, page.program)
     shown = page.wait_showing(title, "the title screen")
-    print(f"title screen {shown:.0f} ms after the page began loading "
+    print(f"{page.program}: title screen {shown:.0f} ms after the page began loading "
           f"({shown - clicked:.0f} ms after the click on the program)")
 
     # The answers (music yes, skill 2, no practice, one player): the first hole.
@@ -260,19 +284,39 @@ def run(page, browser, url):
     deadline = time.monotonic() + 30
     while not browser.evaluate("!document.getElementById('notice').hidden"):
         if time.monotonic() > deadline:
-            raise SystemExit("the game did not end after the save")
+            raise SystemExit(f"{page.program} did not end after the save")
         time.sleep(0.1)
     _, saved_folder = page.headless(keys)
+    return saved_folder, title
 
-    # Reloaded: the saved turn resumes, as it does headless from the same saved game.
-    browser.reload()
+
+def resume(page, browser, url, saved_folder, title):
+    """Opens the program again: its saved turn resumes, as it does headless from the
+    same saved game; a reload then finds the saved game gone."""
+    browser.navigate(f"{url}?{page.program}")
     resumed, _ = page.headless([f"{SETTLE_CHECKS} close"], saved_folder)
-    page.wait_showing(resumed, "the saved turn resumed after a reload")
-
-    # The resume deleted the saved game, in the browser's storage too.
+    page.wait_showing(resumed, "the saved turn resumed")
     browser.reload()
-    page.wait_showing(title, "the title screen again after a second reload")
-    print("the page plays as the headless game does, and keeps its saved game")
+    page.wait_showing(title, "the title screen again after a reload")
+
+
+def run(golf320, golf640, browser, url):
+    saved320, title320 = play_and_save(golf320, browser, url)
+    # golf640 has a folder of its own: golf320's saved game is not resumed there.
+    saved640, title640 = play_and_save(golf640, browser, url)
+    # Each program's files are in a store of the browser's own, whole after the save.
+    for page in (golf320, golf640):
+        folder = f"/data/{page.program}"
+        stored = sorted(name[len(folder) + 1:] for name in browser.evaluate(STORED_FILES % folder)
+                        if name.startswith(folder + "/"))
+        expected = ["SAVEGOLF.DAT", "topten1.dat", "topten2.dat", "topten3.dat", "topten4.dat"]
+        if stored != expected:
+            raise SystemExit(f"{page.program}'s store in the browser holds {stored}, "
+                             f"not {expected}")
+    resume(golf320, browser, url, saved320, title320)
+    resume(golf640, browser, url, saved640, title640)
+    print("the page plays golf320 and golf640 as the headless game does, and keeps "
+          "each one's saved game")
 
 
 if __name__ == "__main__":
