@@ -43,12 +43,14 @@ deps:
 fuzz-deps:
 	@$(MAKE) --no-print-directory need NEED="$(FUZZ_PACKAGES)"
 
-# Everything `make test` can use: without Emscripten or Chromium its browser test
-# is skipped.
+# Everything `make test` can use. Run as root it installs Emscripten and Chromium
+# too; run as anyone else it says how, and the browser test is skipped without them.
 test-deps: deps
-	@$(MAKE) --no-print-directory need NEED="$(WEB_PACKAGES)" RECOMMENDS=no
+	@$(MAKE) --no-print-directory need NEED="$(WEB_PACKAGES)" RECOMMENDS=no OPTIONAL=yes \
+	  WHY="The browser test is skipped without them."
 
-# Installs the packages of $(NEED) that are missing, or says how.
+# Installs the packages of $(NEED) that are missing, or says how (and fails, unless
+# they are OPTIONAL).
 need:
 	@missing=""; \
 	for p in $(NEED); do \
@@ -60,9 +62,10 @@ need:
 	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
 	      $(if $(filter no,$(RECOMMENDS)),--no-install-recommends) $$missing; \
 	  else \
-	    echo "Some packages this project needs are missing. Run:"; \
+	    echo "Some packages this project $(if $(OPTIONAL),can use,needs) are missing. Run:"; \
 	    echo "  sudo apt-get install$(if $(filter no,$(RECOMMENDS)), --no-install-recommends)$$missing"; \
-	    exit 1; \
+	    $(if $(WHY),echo "$(WHY)";) \
+	    $(if $(OPTIONAL),true,exit 1); \
 	  fi; \
 	fi
 
@@ -75,7 +78,7 @@ build: deps $(BUILD)/CMakeCache.txt
 play: build
 	./$(BUILD)/golf320 $(ARGS)
 
-test: build
+test: build test-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer; the browser
