@@ -144,6 +144,8 @@ mergeInto(LibraryManager.library, {
 
   golf_page_init__deps: ['$GolfPage'],
   golf_page_init: function(program, sampleRate) {
+    // The start-up's steps as marks on the page's timeline (its performance entries).
+    performance.mark('golf-started');
     GolfPage.program = UTF8ToString(program);
     GolfPage.sampleRate = sampleRate;
     var canvas = Module['canvas'];
@@ -208,6 +210,7 @@ mergeInto(LibraryManager.library, {
         watch('rename', function(from, to) { return to; });
         watch('unlink', function(path) { return path; });
         watch('write', function(stream) { return stream.path || ''; });
+        performance.mark('golf-data-loaded');
         wakeUp();
       });
     });
@@ -223,6 +226,12 @@ mergeInto(LibraryManager.library, {
         GolfPage.storeWaiters.push(wakeUp);
       }
     });
+  },
+
+  // The game first looks for a key: at the title's question, or at a resumed turn's
+  // panel.
+  golf_page_first_key_check: function() {
+    performance.mark('golf-first-key-check');
   },
 
   golf_page_ended__deps: ['$GolfPage'],

@@ -15,6 +15,7 @@ void golf_page_wait(int ms);
 void golf_page_open_data(const char* folder);
 void golf_page_data_stored();
 void golf_page_ended();
+void golf_page_first_key_check();
 void golf_page_canvas_size(int* width, int* height);
 void golf_page_clear();
 void golf_page_put_rows(const std::uint8_t* rgba, int x, int y, int width, int rows);
@@ -120,6 +121,11 @@ PageKeyAction WebHost::KeyDown(const PageKeyEvent& event) {
 void WebHost::Pace(Turns now, const VideoBios& screen) { PaceService(now, screen, false); }
 
 void WebHost::PaceKeyboardCheck(Turns now, const VideoBios& screen) {
+  if (!keyLookedFor_) {
+    // The game looks for the player's first key: its start-up on the page is over.
+    keyLookedFor_ = true;
+    golf_page_first_key_check();
+  }
   PaceService(now, screen, true);
 }
 

@@ -91,7 +91,8 @@ class WebHost final : public Host, public SpeakerListener {
 
   std::uint64_t nextSlowTicks_ = 0;  // the fast path of Pace: nothing to do before
   std::uint64_t nextYieldTicks_ = 0;
-  bool keyArrived_ = false;  // a key was typed since the last slow pace
+  bool keyArrived_ = false;    // a key was typed since the last slow pace
+  bool keyLookedFor_ = false;  // the game has checked the keyboard
 
   std::uint64_t presentIntervalTicks_;
   std::uint64_t nextPresentTicks_ = 0;

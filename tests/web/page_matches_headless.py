@@ -175,7 +175,7 @@ def build_page(root, build, site):
     env = {k: v for k, v in os.environ.items() if k not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL")}
     started = time.monotonic()
     subprocess.run(["make", "--no-print-directory", "-C", root, "web-page", f"BUILD={build}",
-                    f"WEB_BUILD={site}", f"JOBS={os.cpu_count() or 2}"],
+                    f"WEB_BUILD={site}", f"JOBS={len(os.sched_getaffinity(0)) or 2}"],
                    check=True, env=env, stdout=subprocess.DEVNULL)
     seconds = time.monotonic() - started
     sizes = {name: os.path.getsize(os.path.join(site, name)) for name in PAGE_FILES}
@@ -259,8 +259,14 @@ def play_and_save(page, browser, url):
     browser.navigate(url)
     clicked = click_program(browser, page.program)
     shown = page.wait_showing(title, "the title screen")
-    print(f"{page.program}: title screen {shown:.0f} ms after the page began loading "
-          f"({shown - clicked:.0f} ms after the click on the program)")
+    marks = browser.evaluate("Object.fromEntries(performance.getEntriesByType('mark')"
+                             ".map(m => [m.name, m.startTime]))")
+    ready = marks["golf-first-key-check"]
+    print(f"{page.program}: the title screen looks for its first key {ready:.0f} ms after "
+          f"the page began loading, {ready - clicked:.0f} ms after the click on the program "
+          f"(the game started {marks['golf-started'] - clicked:.0f} ms and its folder was "
+          f"loaded {marks['golf-data-loaded'] - clicked:.0f} ms after the click); the "
+          f"canvas showed it by {shown:.0f} ms")
 
     # The answers (music yes, skill 2, no practice, one player): the first hole.
     page.type("y", "2", "n", "1")
