@@ -25,7 +25,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_TARGETS  := hole_file key_file saved_game top_ten
 FUZZ_FLAGS    := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer \
                  -fno-sanitize-recover=undefined
-# For the web page and its test in a real browser (`make test-deps`, as CI does):
+# For the web page (`make web`) and its test in a real browser (`make test`):
 # Emscripten and Chromium, without the many packages a desktop browser recommends.
 WEB_PACKAGES  := emscripten chromium
 # Debian's Emscripten runs its JavaScript tools on the machine's Node.js, which finds
@@ -92,6 +92,7 @@ test-asan: deps
 # The web page in $(WEB_BUILD): index.html, golf.js, golf.wasm and golf.data (the
 # course of the native build, which is built first).
 web: build
+	@$(MAKE) --no-print-directory need NEED=emscripten RECOMMENDS=no
 	@$(MAKE) --no-print-directory web-page
 
 # The page alone, from the course of the native build in $(BUILD) as it is (the
