@@ -98,7 +98,7 @@ web: build
 # The page alone, from the course of the native build in $(BUILD) as it is (the
 # browser test builds it so).
 web-page:
-	@command -v emcmake >/dev/null || { echo "make web needs Emscripten: make test-deps installs it"; exit 1; }
+	@command -v emcmake >/dev/null || { echo "make web-page needs Emscripten: make web installs it when run as root"; exit 1; }
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DGOLF_COURSE_DIR=$(abspath $(BUILD))/course -DGOLF_WERROR=$(WERROR) >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)

@@ -225,10 +225,12 @@ def main():
         raise SystemExit(__doc__)
     root, build, golf320, golf640 = (os.path.abspath(a) for a in sys.argv[1:])
     if not shutil.which("emcmake"):
-        skip("the browser test needs Emscripten (Debian's emscripten; make test-deps installs it)")
+        skip("the browser test needs Emscripten (Debian's emscripten, which make test installs "
+             "when run as root)")
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     if not chromium:
-        skip("the browser test needs Chromium (Debian's chromium; make test-deps installs it)")
+        skip("the browser test needs Chromium (Debian's chromium, which make test installs "
+             "when run as root)")
 
     site = os.path.join(root, "build-web")
     build_page(root, build, site)
