@@ -9,6 +9,12 @@ if(NOT EXISTS "${GOLF_COURSE_DIR}/HOLE01.DAT")
                       "build the native tree first (make build)")
 endif()
 
+# -O2 rather than Release's -O3, in compiling and in the link's optimisation of the
+# module: measured on two cores the page built in 2.5 min instead of 3.0, golf.wasm
+# is 600 KB instead of 614 KB, and the page's processor use while the game waits
+# was the same (docs/web.md).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # The game unwinds to its exit step by exception (the quit path), so exceptions
 # are caught; Emscripten leaves catching off unless asked.
 add_compile_options(-fexceptions)
