@@ -4,9 +4,13 @@
 # the exact apt-get line to run (as anyone else), then configures and builds.
 # Playing needs only the compiler, CMake and the libraries; the tests' packages
 # come with `make test`.
+# `make web` builds the game's web page, `make serve-web` serves it to try.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD  ?= build-web
+# Where `make serve-web` serves the page, on this machine only.
+WEB_PORT   ?= 8320
 FUZZ_BUILD ?= build-fuzz
 # How long `make fuzz` runs each fuzz target (CI runs them shorter).
 FUZZ_SECONDS ?= 60
@@ -30,9 +34,15 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_TARGETS  := hole_file green_file key_file saved_game top_ten
 FUZZ_FLAGS    := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer \
                  -fno-sanitize-recover=undefined
+# For the web page (`make web`) and its test in a real browser (`make test`):
+# Emscripten and Chromium, without the many packages a desktop browser recommends.
+WEB_PACKAGES  := emscripten chromium
+# Debian's Emscripten runs its JavaScript tools on the machine's Node.js, which finds
+# Debian's own modules (acorn) only when told where they are.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: all deps play-deps deb-deps fuzz-deps need build programs play test \
-        test-asan fuzz bench install uninstall deb clean
+.PHONY: all deps play-deps deb-deps fuzz-deps test-deps need build programs play test \
+        test-asan web web-page serve-web fuzz bench install uninstall deb clean
 
 all: build
 
@@ -48,7 +58,14 @@ deb-deps:
 fuzz-deps:
 	@$(MAKE) --no-print-directory need NEED="$(FUZZ_PACKAGES)"
 
-# Installs the packages of $(NEED) that are missing, or says how.
+# Everything `make test` can use. Run as root it installs Emscripten and Chromium
+# too; run as anyone else it says how, and the browser test is skipped without them.
+test-deps: deps
+	@$(MAKE) --no-print-directory need NEED="$(WEB_PACKAGES)" RECOMMENDS=no OPTIONAL=yes \
+	  WHY="The browser test is skipped without them."
+
+# Installs the packages of $(NEED) that are missing, or says how (and fails, unless
+# they are OPTIONAL).
 need:
 	@missing=""; \
 	for p in $(NEED); do \
@@ -57,11 +74,13 @@ need:
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing:$$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+	      $(if $(filter no,$(RECOMMENDS)),--no-install-recommends) $$missing; \
 	  else \
-	    echo "Some packages this project needs are missing. Run:"; \
-	    echo "  sudo apt-get install$$missing"; \
-	    exit 1; \
+	    echo "Some packages this project $(if $(OPTIONAL),can use,needs) are missing. Run:"; \
+	    echo "  sudo apt-get install$(if $(filter no,$(RECOMMENDS)), --no-install-recommends)$$missing"; \
+	    $(if $(WHY),echo "$(WHY)";) \
+	    $(if $(OPTIONAL),true,exit 1); \
 	  fi; \
 	fi
 
@@ -90,7 +109,7 @@ programs: play-deps
 play: programs
 	./$(BUILD)/golf320 $(ARGS)
 
-test: build
+test: build test-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Installs into $(DESTDIR)$(PREFIX): the programs in bin/, the course in
@@ -114,12 +133,32 @@ deb: deb-deps programs
 	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/package
 	@ls $(BUILD)/package/*.deb
 
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer; the browser
+# test, whose game is compiled for the web, runs in `make test` only.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGOLF_SANITIZE=ON \
 	  -DGOLF_BENCHMARKS=OFF -DGOLF_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE browser
+
+# The web page in $(WEB_BUILD): index.html, golf.js, golf.wasm and golf.data (the
+# course of the native build, which is built first).
+web: build
+	@$(MAKE) --no-print-directory need NEED=emscripten RECOMMENDS=no
+	@$(MAKE) --no-print-directory web-page
+
+# The page alone, from the course of the native build in $(BUILD) as it is (the
+# browser test builds it so).
+web-page:
+	@command -v emcmake >/dev/null || { echo "make web-page needs Emscripten: make web installs it when run as root"; exit 1; }
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DGOLF_COURSE_DIR=$(abspath $(BUILD))/course -DGOLF_WERROR=$(WERROR) >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@cd $(WEB_BUILD) && wc -c index.html golf.js golf.wasm golf.data | sed 's/^/  /'
+
+serve-web: web
+	@echo "The game's page: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C to stop)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
 
 # The fuzz targets of tests/fuzz under libFuzzer, each for $(FUZZ_SECONDS) seconds,
 # starting from their seeds and the corpus of earlier runs in $(FUZZ_BUILD)/corpus.
@@ -146,4 +185,4 @@ bench: build
 	bench/round $(BUILD)/golf320
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "manual/page.h"
-#include "platform/window/picture_layout.h"
+#include "platform/picture_layout.h"
 
 namespace apps {
 

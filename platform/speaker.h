@@ -67,6 +67,11 @@ class SquareWaveRenderer {
   // Renders samples up to virtual time `until` (exclusive) into `out`, appending;
   // at most `maxSamples` of them, so a long stretch can be taken in pieces.
   void RenderUntil(Turns until, std::vector<float>& out, std::size_t maxSamples = SIZE_MAX);
+  // Passes over what lies before virtual time `until` but its last `keepSamples`
+  // samples, without rendering it: the changes take effect and the wave's phase
+  // moves on as if it had been rendered and thrown away. For an output that joins
+  // late, or drops what it could not play.
+  void SkipUntil(Turns until, std::size_t keepSamples);
   int SampleRate() const { return sampleRate_; }
 
  private:
@@ -79,6 +84,8 @@ class SquareWaveRenderer {
     return originSeconds_ +
            (static_cast<double>(turns) - static_cast<double>(originTurns_)) * turnSeconds_;
   }
+  // The sample that virtual time `until` falls in.
+  std::uint64_t SampleAt(Turns until) const;
 
   double turnSeconds_;
   Turns originTurns_ = 0;       // the last Retime's turn,

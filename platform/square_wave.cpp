@@ -56,10 +56,35 @@ void SquareWaveRenderer::Apply(const SpeakerChange& change) {
   current_ = change;
 }
 
+std::uint64_t SquareWaveRenderer::SampleAt(Turns until) const {
+  return static_cast<std::uint64_t>(
+      std::floor(std::max(0.0, SecondsAt(until)) * static_cast<double>(sampleRate_)));
+}
+
+void SquareWaveRenderer::SkipUntil(Turns until, std::size_t keepSamples) {
+  const std::uint64_t target = SampleAt(until);
+  if (target <= samplesDone_ + keepSamples) return;
+  const std::uint64_t skipTo = target - keepSamples;
+  const double rate = sampleRate_;
+  double at = static_cast<double>(samplesDone_) / rate;
+  const double end = static_cast<double>(skipTo) / rate;
+  while (!pending_.empty()) {
+    const double changeAt = SecondsAt(pending_.front().at);
+    if (changeAt >= end) break;
+    if (changeAt > at) {
+      Segment(changeAt - at);
+      at = changeAt;
+    }
+    Apply(pending_.front());
+    pending_.pop_front();
+  }
+  Segment(end - at);
+  samplesDone_ = skipTo;
+}
+
 void SquareWaveRenderer::RenderUntil(Turns until, std::vector<float>& out, std::size_t maxSamples) {
   const double rate = sampleRate_;
-  const auto target =
-      static_cast<std::uint64_t>(std::floor(std::max(0.0, SecondsAt(until)) * rate));
+  const std::uint64_t target = SampleAt(until);
   const double sampleSeconds = 1.0 / rate;
   for (std::size_t made = 0; samplesDone_ < target && made < maxSamples; ++samplesDone_, ++made) {
     double at = static_cast<double>(samplesDone_) / rate;

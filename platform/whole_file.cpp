@@ -70,17 +70,23 @@ std::string SizeText(std::uintmax_t bytes) {
 // A name that is taken is a success for Keep and EEXIST for Refuse.
 int PublishIfAbsent(const std::filesystem::path& temp, const std::filesystem::path& path,
                     WhenPresent whenPresent) {
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
     return 0;
   }
   int failure = errno;
+#else
+  // A C library without it (the web page's) goes on to the link.
+  int failure = ENOSYS;
+#endif
   if (failure == EINVAL || failure == ENOSYS || failure == ENOTSUP) {
     if (::link(temp.c_str(), path.c_str()) == 0) {
       ::unlink(temp.c_str());
       return 0;
     }
     failure = errno;
-    if (failure == EPERM || failure == ENOTSUP) {
+    // EMLINK: the web page's file system, which has no hard links at all.
+    if (failure == EPERM || failure == ENOTSUP || failure == EMLINK) {
       struct stat existing {};
       if (::lstat(path.c_str(), &existing) == 0) {
         failure = EEXIST;

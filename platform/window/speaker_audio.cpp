@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace platform {
@@ -12,9 +10,6 @@ namespace platform {
 namespace {
 
 constexpr int kSampleRate = 44100;
-// A starved request fades the last level out rather than cutting it off, so a
-// stall of the game does not click.
-constexpr float kFade = 0.995f;
 
 // While the audio device is looked for, the sound library's own complaints about
 // missing sound cards (as on a machine without one) stay off the terminal; what went
@@ -44,7 +39,7 @@ class QuietStderr {
 }  // namespace
 
 SpeakerAudio::SpeakerAudio(double turnSeconds, std::uint64_t ticksPerSecond)
-    : ticksPerSecond_(ticksPerSecond), renderer_(turnSeconds, kSampleRate) {
+    : stream_(turnSeconds, kSampleRate, ticksPerSecond, {kLatencySeconds, kMaxBacklogSamples}) {
   const QuietStderr quiet;
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     problem_ = SDL_GetError();
@@ -64,7 +59,6 @@ SpeakerAudio::SpeakerAudio(double turnSeconds, std::uint64_t ticksPerSecond)
     problem_ = SDL_GetError();
     return;
   }
-  rendered_.reserve(kSampleRate);
   SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -75,28 +69,25 @@ SpeakerAudio::~SpeakerAudio() {
 void SpeakerAudio::Add(const SpeakerChange& change) {
   if (device_ == 0) return;
   const std::lock_guard lock(mutex_);
-  renderer_.Add(change);
+  stream_.Add(change);
 }
 
 void SpeakerAudio::Publish(Turns now, std::uint64_t dueTicks, double ticksPerTurn) {
   if (device_ == 0) return;
   const std::lock_guard lock(mutex_);
-  publishedNow_ = now;
-  nowTicks_ = dueTicks;
-  ticksPerTurn_ = ticksPerTurn;
-  published_ = true;
+  stream_.Publish(now, dueTicks, ticksPerTurn);
 }
 
 void SpeakerAudio::Retime(Turns from, double turnSeconds) {
   if (device_ == 0) return;
   const std::lock_guard lock(mutex_);
-  renderer_.Retime(from, turnSeconds);
+  stream_.Retime(from, turnSeconds);
 }
 
 void SpeakerAudio::SetGain(float gain) {
   if (device_ == 0) return;
   const std::lock_guard lock(mutex_);
-  gain_ = gain;
+  stream_.SetGain(gain);
 }
 
 void SpeakerAudio::Pause(bool paused) {
@@ -104,48 +95,11 @@ void SpeakerAudio::Pause(bool paused) {
 }
 
 void SpeakerAudio::Callback(void* self, Uint8* stream, int bytes) {
-  static_cast<SpeakerAudio*>(self)->Fill(reinterpret_cast<float*>(stream),
-                                         static_cast<std::size_t>(bytes) / sizeof(float));
-}
-
-void SpeakerAudio::Fill(float* out, std::size_t count) {
+  auto& audio = *static_cast<SpeakerAudio*>(self);
   const std::uint64_t wall = SDL_GetPerformanceCounter();
-  const std::lock_guard lock(mutex_);
-  if (published_) {
-    // The virtual time due a latency ago, never past what the game has reached.
-    const auto latency =
-        static_cast<std::uint64_t>(kLatencySeconds * static_cast<double>(ticksPerSecond_));
-    Turns until = publishedNow_;
-    if (wall < nowTicks_ + latency) {
-      const double early = static_cast<double>(nowTicks_ + latency - wall) / ticksPerTurn_;
-      const auto back = static_cast<Turns>(early);
-      until = back < publishedNow_ ? publishedNow_ - back : 0;
-    }
-    renderer_.RenderUntil(until, rendered_);
-  }
-  std::size_t available = rendered_.size() - renderedStart_;
-  if (available > count + kMaxBacklogSamples) {
-    renderedStart_ += available - count - kMaxBacklogSamples;
-    available = count + kMaxBacklogSamples;
-  }
-  const std::size_t taken = std::min(count, available);
-  const auto from = rendered_.begin() + static_cast<std::ptrdiff_t>(renderedStart_);
-  std::transform(from, from + static_cast<std::ptrdiff_t>(taken), out,
-                 [this](float level) { return level * gain_; });
-  renderedStart_ += taken;
-  if (taken > 0) lastLevel_ = out[taken - 1];
-  for (std::size_t i = taken; i < count; ++i) {
-    lastLevel_ *= kFade;
-    out[i] = lastLevel_;
-  }
-  if (renderedStart_ == rendered_.size()) {
-    rendered_.clear();
-    renderedStart_ = 0;
-  } else if (renderedStart_ > static_cast<std::size_t>(kSampleRate)) {
-    rendered_.erase(rendered_.begin(),
-                    rendered_.begin() + static_cast<std::ptrdiff_t>(renderedStart_));
-    renderedStart_ = 0;
-  }
+  const std::lock_guard lock(audio.mutex_);
+  audio.stream_.Fill(reinterpret_cast<float*>(stream),
+                     static_cast<std::size_t>(bytes) / sizeof(float), wall);
 }
 
 }  // namespace platform

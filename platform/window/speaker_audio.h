@@ -6,18 +6,15 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "platform/speaker.h"
+#include "platform/speaker_stream.h"
 #include "platform/turns.h"
 
 namespace platform {
 
-// The game's thread adds the speaker's changes, stamped with virtual time, and
-// tells where virtual time stands against wall time. The audio device's thread
-// renders, on each request, up to the virtual time that was due a fixed latency
-// ago: the game may fall that far behind (or the device's requests jitter that
-// much) without the sound breaking up.
+// The game's thread adds the speaker's changes and tells where virtual time stands
+// against wall time; the audio device's thread asks the SpeakerStream for samples.
 class SpeakerAudio {
  public:
   // Fixed latency between a change's due wall time and its rendering.
@@ -53,21 +50,11 @@ class SpeakerAudio {
 
  private:
   static void Callback(void* self, Uint8* stream, int bytes);
-  void Fill(float* out, std::size_t count);
 
   SDL_AudioDeviceID device_ = 0;
   std::string problem_;
-  std::uint64_t ticksPerSecond_;
-  std::mutex mutex_;  // guards everything below
-  SquareWaveRenderer renderer_;
-  std::vector<float> rendered_;
-  std::size_t renderedStart_ = 0;
-  Turns publishedNow_ = 0;
-  std::uint64_t nowTicks_ = 0;  // the wall tick `publishedNow_` was due at
-  double ticksPerTurn_ = 0.0;
-  bool published_ = false;
-  float lastLevel_ = 0.0f;
-  float gain_ = 1.0f;
+  std::mutex mutex_;  // guards the stream
+  SpeakerStream stream_;
 };
 
 }  // namespace platform

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/picture_layout.h"
 #include "platform/video_bios.h"
 #include "platform/window/host_keys.h"
-#include "platform/window/picture_layout.h"
 #include "platform/window/speaker_audio.h"
 #include "platform/window/speed_steps.h"
 #include "platform/window/window_title.h"

@@ -10,11 +10,11 @@
 
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/pacer.h"
+#include "platform/picture_layout.h"
+#include "platform/picture_scaler.h"
 #include "platform/scan_out.h"
 #include "platform/speaker.h"
-#include "platform/window/pacer.h"
-#include "platform/window/picture_layout.h"
-#include "platform/window/picture_scaler.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -21,7 +21,7 @@ baseline=$("$check" "$work/clean")
 cases=$(
   cat <<'EOF'
 game includes a window back end|game/planted.cpp|new|#include "platform/window/window_host.h"\n\n#include "core/forbidden_host_calls.h"\n|game/ may not include platform/window/window_host.h
-the course tool includes a window back end|tools/golfcourse/planted.cpp|new|#include "platform/window/pacer.h"\n|tools/ may not include platform/window/pacer.h
+the course tool includes a window back end|tools/golfcourse/planted.cpp|new|#include "platform/window/speaker_audio.h"\n|tools/ may not include platform/window/speaker_audio.h
 shot includes the game flow above it|shot/planted.h|new|#pragma once\n#include "game/round.h"\n|shot/ may not include game/round.h
 a folder that is not a unit|replay/planted.cpp|new|int planted;\n|replay/ holds C++ sources but is not a unit
 a back end folder that is not a unit|platform/ega/planted.cpp|new|int planted;\n|platform/ega/ holds C++ sources but is not a unit

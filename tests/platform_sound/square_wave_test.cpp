@@ -175,4 +175,33 @@ TEST(SquareWaveTest, RetimedFromATurnOnKeepsPitchAndHalvesDurations) {
   EXPECT_NEAR(static_cast<double>(last), static_cast<double>(off), kRate * 0.002);
 }
 
+// An output that joins late passes over what it will never play: what it then
+// renders is the tail of the whole rendering, tones, rests and phase alike, once
+// the low-pass has settled (a few samples).
+TEST(SquareWaveTest, SkippingLeavesTheSameTailAsRenderingEverything) {
+  const std::vector<SpeakerChange> changes{{1000, 2712, true},   {5000, 880, true},
+                                           {9000, 880, false},   {9100, 1318, true},
+                                           {30000, 1318, false}, {31000, 5427, true}};
+  constexpr std::size_t kKept = 600;
+  constexpr std::size_t kSettling = 10;
+  for (const Turns until : std::vector<Turns>{8000, 9050, 20000, 40000}) {
+    SCOPED_TRACE(until);
+    SquareWaveRenderer whole(kTurnSeconds, kRate);
+    SquareWaveRenderer joining(kTurnSeconds, kRate);
+    for (const SpeakerChange& c : changes) {
+      whole.Add(c);
+      joining.Add(c);
+    }
+    std::vector<float> all;
+    whole.RenderUntil(until, all);
+    joining.SkipUntil(until, kKept);
+    std::vector<float> tail;
+    joining.RenderUntil(until, tail);
+    ASSERT_EQ(tail.size(), kKept);
+    for (std::size_t i = kSettling; i < kKept; ++i) {
+      ASSERT_NEAR(tail[i], all[all.size() - kKept + i], 1e-3) << i;
+    }
+  }
+}
+
 }  // namespace

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/window/picture_layout.h"
-#include "platform/window/picture_scaler.h"
+#include "platform/picture_layout.h"
+#include "platform/picture_scaler.h"
 
 namespace {
 

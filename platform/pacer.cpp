@@ -1,4 +1,4 @@
-#include "platform/window/pacer.h"
+#include "platform/pacer.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
-// Pacing the virtual clock to wall time: one fixed duration per turn.
+// Pacing the virtual clock to wall time: one fixed duration per turn. The window
+// and web back ends pace by it alike.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// Where the picture goes in the window, and how it is scaled there.
+// Where the picture goes in a window or on a page's canvas, and how it is scaled
+// there. The window and web back ends share it.
 #pragma once
 
 #include <cstdint>

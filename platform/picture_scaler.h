@@ -1,11 +1,12 @@
-// Scaling the frame to the window's picture, sharply, redoing only what changed.
+// Scaling the frame to the picture of a window or a canvas, sharply, redoing only
+// what changed.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/picture_layout.h"
 #include "platform/scan_out.h"
-#include "platform/window/picture_layout.h"
 
 namespace platform {
 

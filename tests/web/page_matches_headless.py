@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""The game's web page, in headless Chromium, shows what the headless runs of the
+same keys show, for golf320 and for golf640, and keeps each program's saved game
+across a reload, apart from the other's.
+
+  page_matches_headless.py ROOT BUILD GOLF320 GOLF640
+
+Builds the page (make web-page, from the course in BUILD) and serves it on
+127.0.0.1. In Chromium, driven through its DevTools protocol, the page offers its
+programs; golf320 is clicked. The canvas, read back as pixels and sampled at the
+centre of each screen pixel's area, must show the title screen, then the hole
+after the four answers, then the next stroke's panel after a stroke, each as the
+headless run of the keys the page recorded shows it. Then Esc and s save the
+round and end the game. golf640 is clicked next on the page's first view: its own
+folder has no saved game, so it shows its title screen, and plays, saves and ends
+the same way. Each program, opened again, must resume its own saved turn as a
+headless run resumes it from the same keys' saved game; a further reload must find
+the saved game gone (the resume deleted it) and show the title screen.
+
+Prints the size of the page's files, the time the build took and the time from
+loading the page to each program's title screen in the browser. Exits 77
+(skipped) where Emscripten or Chromium is missing.
+"""
+import base64
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "window"))
+from compare_screens import MIN_MATCHING, TOLERANCE, read_png  # noqa: E402
+from devtools import Browser  # noqa: E402
+
+SKIPPED = 77
+PAGE_FILES = ("index.html", "golf.js", "golf.wasm", "golf.data")
+# Empty keyboard checks after the last key before the headless run ends: the game
+# is then waiting for the next key (no key wait comes between a stroke and the
+# next panel, nor between a resumed turn's start and its panel).
+SETTLE_CHECKS = 100
+
+# The canvas sampled at the centre of each screen pixel's area, within the 4:3
+# rectangle the back end draws into (platform::FitPicture), as base64 RGB bytes.
+SAMPLE_CANVAS = """
+(() => {
+  const canvas = Module.canvas, cw = canvas.width, ch = canvas.height;
+  let x0 = 0, y0 = 0, w = cw, h = ch;
+  if (cw * 3 > ch * 4) { w = Math.floor((ch * 4 + 1) / 3); x0 = Math.floor((cw - w) / 2); }
+  else { h = Math.floor((cw * 3 + 2) / 4); y0 = Math.floor((ch - h) / 2); }
+  const data = canvas.getContext('2d').getImageData(0, 0, cw, ch).data;
+  const sw = %d, sh = %d;
+  let text = '';
+  for (let y = 0; y < sh; ++y) {
+    const py = y0 + Math.floor((y + 0.5) * h / sh);
+    let row = '';
+    for (let x = 0; x < sw; ++x) {
+      const at = (py * cw + x0 + Math.floor((x + 0.5) * w / sw)) * 4;
+      row += String.fromCharCode(data[at], data[at + 1], data[at + 2]);
+    }
+    text += row;
+  }
+  return btoa(text);
+})()
+"""
+
+# The names of the files kept in the browser's database of a folder of the page's
+# files (the database and its store as the page's file system names them).
+STORED_FILES = """
+new Promise((done, failed) => {
+  const open = indexedDB.open('%s');
+  open.onerror = () => failed(open.error);
+  open.onsuccess = () => {
+    const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+    keys.onerror = () => failed(keys.error);
+    keys.onsuccess = () => done(keys.result);
+  };
+})
+"""
+
+
+def skip(why):
+    print(f"SKIPPED: {why}")
+    sys.exit(SKIPPED)
+
+
+class Page:
+    """The page in the browser, and the headless runs it is compared with."""
+
+    def __init__(self, browser, program, golf, course, work):
+        self.browser, self.golf, self.course, self.work = browser, golf, course, work
+        self.program = program
+        self.recording = f"/recordings/{program}-keys.txt"
+        self.runs = 0
+
+    def headless(self, keys, folder=None):
+        """The screenshot of a headless run of `keys` (a key file's lines) in a copy
+        of the course, or in `folder`; returns the picture's path and the folder."""
+        self.runs += 1
+        if folder is None:
+            folder = os.path.join(self.work, f"{self.program}-run{self.runs}")
+            shutil.copytree(self.course, folder)
+        key_file = os.path.join(self.work, f"{self.program}-keys{self.runs}.txt")
+        with open(key_file, "w") as out:
+            out.write("".join(line + "\n" for line in keys))
+        picture = os.path.join(self.work, f"{self.program}-headless{self.runs}.png")
+        subprocess.run([self.golf, "--headless", "--dir", folder, "--input", key_file,
+                        "--screenshot", picture], check=True, timeout=120)
+        return picture, folder
+
+    def recorded(self):
+        """The key lines the page recorded this session (comments left out)."""
+        text = self.browser.evaluate(
+            f"Module.FS.readFile('{self.recording}', {{encoding: 'utf8'}})")
+        return [line for line in text.splitlines() if line and not line.startswith("#")]
+
+    def wait_recorded(self, count, limit=30):
+        deadline = time.monotonic() + limit
+        while len(self.recorded()) < count:
+            if time.monotonic() > deadline:
+                raise SystemExit(f"the game took {len(self.recorded())} keys, not {count}")
+            time.sleep(0.1)
+        return self.recorded()
+
+    def share_matching(self, expected):
+        width, height, rows = expected
+        samples = base64.b64decode(self.browser.evaluate(SAMPLE_CANVAS % (width, height)))
+        matching = 0
+        for y in range(height):
+            for x in range(width):
+                at = (y * width + x) * 3
+                if all(abs(samples[at + i] - rows[y][x][i]) <= TOLERANCE for i in range(3)):
+                    matching += 1
+        return matching / (width * height)
+
+    def wait_showing(self, picture, what, limit=60):
+        """Waits until the canvas shows `picture`; returns the page's time (ms since
+        it began loading) of the last drawing on the canvas before it matched."""
+        expected = read_png(picture)
+        deadline = time.monotonic() + limit
+        share = 0.0
+        while time.monotonic() < deadline:
+            share = self.share_matching(expected)
+            if share >= MIN_MATCHING:
+                print(f"{self.program}'s page shows {what}: {share:.2%} of the samples match")
+                return self.browser.evaluate("Module.lastPresentMs")
+            time.sleep(0.2)
+        shot = self.browser.call("Page.captureScreenshot", {"format": "png"})
+        kept = os.path.join(tempfile.gettempdir(), f"{self.program}-page-mismatch.png")
+        with open(kept, "wb") as out:
+            out.write(base64.b64decode(shot["data"]))
+        raise SystemExit(f"{self.program}'s page does not show {what}: only {share:.2%} of the samples "
+                         f"match (the page as it was: {kept})")
+
+    def type(self, *keys):
+        """Types characters, and Escape, as a US keyboard's keys."""
+        for key in keys:
+            if key == "Escape":
+                code, number = "Escape", 27
+            elif key == " ":
+                code, number = "Space", 32
+            else:
+                code = f"Key{key.upper()}" if key.isalpha() else f"Digit{key}"
+                number = ord(key.upper())
+            self.browser.press(key, code, key if len(key) == 1 else "", number)
+            time.sleep(0.35)
+
+
+def build_page(root, build, site):
+    env = {k: v for k, v in os.environ.items() if k not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL")}
+    started = time.monotonic()
+    subprocess.run(["make", "--no-print-directory", "-C", root, "web-page", f"BUILD={build}",
+                    f"WEB_BUILD={site}", f"JOBS={len(os.sched_getaffinity(0)) or 2}"],
+                   check=True, env=env, stdout=subprocess.DEVNULL)
+    seconds = time.monotonic() - started
+    sizes = {name: os.path.getsize(os.path.join(site, name)) for name in PAGE_FILES}
+    listed = ", ".join(f"{name} {size / 1024:.0f} KiB" for name, size in sizes.items())
+    print(f"page built in {seconds:.1f} s: {listed}; "
+          f"{sum(sizes.values()) / (1024 * 1024):.2f} MiB in all")
+
+
+def serve(site):
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(Quiet, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def click_program(browser, name, limit=30):
+    """Clicks the page's button for `name` as a person would; returns the page's time
+    of the click."""
+    deadline = time.monotonic() + limit
+    find = f"""(() => {{
+      const button = [...document.querySelectorAll('#notice button')]
+          .find(b => b.textContent === 'Play {name}');
+      if (!button) return null;
+      const r = button.getBoundingClientRect();
+      return [r.x + r.width / 2, r.y + r.height / 2];
+    }})()"""
+    while (where := browser.evaluate(find)) is None:
+        if time.monotonic() > deadline:
+            raise SystemExit(f"the page offers no {name}")
+        time.sleep(0.1)
+    offered = browser.evaluate("[...document.querySelectorAll('#notice button')]"
+                               ".map(b => b.textContent).join(', ')")
+    print(f"the page offers: {offered}")
+    clicked = browser.evaluate("performance.now()")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", {"type": kind, "x": where[0], "y": where[1],
+                                                  "button": "left", "clickCount": 1})
+    return clicked
+
+
+def main():
+    if len(sys.argv) != 5:
+        raise SystemExit(__doc__)
+    root, build, golf320, golf640 = (os.path.abspath(a) for a in sys.argv[1:])
+    if not shutil.which("emcmake"):
+        skip("the browser test needs Emscripten (Debian's emscripten, which make test installs "
+             "when run as root)")
+    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+    if not chromium:
+        skip("the browser test needs Chromium (Debian's chromium, which make test installs "
+             "when run as root)")
+
+    site = os.path.join(root, "build-web")
+    build_page(root, build, site)
+    server = serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    with tempfile.TemporaryDirectory(prefix="golf-page-") as work:
+        log = open(os.path.join(work, "chromium.log"), "w")
+        # Wide enough for golf640's 640 x 400 screen at more than twice its size on
+        # the canvas, where every sample lies inside its pixel's sharp block.
+        browser = Browser(chromium, width=1800, height=1200, log=log)
+        try:
+            course = os.path.join(build, "course")
+            run(Page(browser, "golf320", golf320, course, work),
+                Page(browser, "golf640", golf640, course, work), browser, url)
+        finally:
+            browser.close()
+            server.shutdown()
+            for event in browser.events("Runtime.exceptionThrown"):
+                print("page error:", event["exceptionDetails"].get("exception", {})
+                      .get("description", event["exceptionDetails"].get("text")))
+
+
+def play_and_save(page, browser, url):
+    """Opens the page's first view, clicks the program and checks its title screen,
+    the four answers and a stroke; saves with Esc and s. Returns the folder of the
+    headless run that saved the same keys, and the title screen's picture."""
+    title, _ = page.headless([])
+    browser.navigate(url)
+    clicked = click_program(browser, page.program)
+    shown = page.wait_showing(title, "the title screen")
+    marks = browser.evaluate("Object.fromEntries(performance.getEntriesByType('mark')"
+                             ".map(m => [m.name, m.startTime]))")
+    ready = marks["golf-first-key-check"]
+    print(f"{page.program}: the title screen looks for its first key {ready:.0f} ms after "
+          f"the page began loading, {ready - clicked:.0f} ms after the click on the program "
+          f"(the game started {marks['golf-started'] - clicked:.0f} ms and its folder was "
+          f"loaded {marks['golf-data-loaded'] - clicked:.0f} ms after the click); the "
+          f"canvas showed it by {shown:.0f} ms")
+
+    # The answers (music yes, skill 2, no practice, one player): the first hole.
+    page.type("y", "2", "n", "1")
+    keys = page.wait_recorded(4)
+    picture, _ = page.headless(keys + [f"{SETTLE_CHECKS} close"])
+    page.wait_showing(picture, "the first hole after the four answers")
+
+    # A stroke: the Driver chosen, the club face and the power line stopped.
+    page.type(" ")
+    time.sleep(0.6)
+    page.type(" ")
+    time.sleep(0.6)
+    page.type(" ")
+    keys = page.wait_recorded(7)
+    picture, _ = page.headless(keys + [f"{SETTLE_CHECKS} close"])
+    page.wait_showing(picture, "the next stroke's panel after a stroke")
+
+    # Saved with Esc and s: the game ends, its file stored in the browser.
+    page.type("Escape", "s")
+    keys = page.wait_recorded(9)
+    deadline = time.monotonic() + 30
+    while not browser.evaluate("!document.getElementById('notice').hidden"):
+        if time.monotonic() > deadline:
+            raise SystemExit(f"{page.program} did not end after the save")
+        time.sleep(0.1)
+    _, saved_folder = page.headless(keys)
+    return saved_folder, title
+
+
+def resume(page, browser, url, saved_folder, title):
+    """Opens the program again: its saved turn resumes, as it does headless from the
+    same saved game; a reload then finds the saved game gone."""
+    browser.navigate(f"{url}?{page.program}")
+    resumed, _ = page.headless([f"{SETTLE_CHECKS} close"], saved_folder)
+    page.wait_showing(resumed, "the saved turn resumed")
+    browser.reload()
+    page.wait_showing(title, "the title screen again after a reload")
+
+
+def run(golf320, golf640, browser, url):
+    saved320, title320 = play_and_save(golf320, browser, url)
+    # golf640 has a folder of its own: golf320's saved game is not resumed there.
+    saved640, title640 = play_and_save(golf640, browser, url)
+    # Each program's files are in a store of the browser's own, whole after the save.
+    for page in (golf320, golf640):
+        folder = f"/data/{page.program}"
+        stored = sorted(name[len(folder) + 1:] for name in browser.evaluate(STORED_FILES % folder)
+                        if name.startswith(folder + "/"))
+        expected = ["SAVEGOLF.DAT", "topten1.dat", "topten2.dat", "topten3.dat", "topten4.dat"]
+        if stored != expected:
+            raise SystemExit(f"{page.program}'s store in the browser holds {stored}, "
+                             f"not {expected}")
+    resume(golf320, browser, url, saved320, title320)
+    resume(golf640, browser, url, saved640, title640)
+    print("the page plays golf320 and golf640 as the headless game does, and keeps "
+          "each one's saved game")
+
+
+if __name__ == "__main__":
+    main()
