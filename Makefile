@@ -42,7 +42,7 @@ WEB_PACKAGES  := emscripten chromium
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
 .PHONY: all deps play-deps deb-deps fuzz-deps test-deps need build programs play test \
-        test-asan web web-page serve-web fuzz bench install uninstall deb clean
+        test-asan web web-page serve-web fuzz fuzz-run bench install uninstall deb clean
 
 all: build
 
@@ -134,10 +134,15 @@ deb: deb-deps programs
 	@ls $(BUILD)/package/*.deb
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer; the browser
-# test, whose game is compiled for the web, runs in `make test` only.
-test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGOLF_SANITIZE=ON \
-	  -DGOLF_BENCHMARKS=OFF -DGOLF_WERROR=$(WERROR)
+# test, whose game is compiled for the web, runs in `make test` only. Built with
+# clang, which compiles the sanitized tests in about half the time g++ takes, and
+# with the fuzz targets linked for libFuzzer, so that this one build also fuzzes
+# (`make fuzz-run FUZZ_BUILD=$(ASAN_BUILD)`, as CI does). A folder first made with
+# another compiler is made again.
+test-asan: deps fuzz-deps
+	@grep -qs '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' $(ASAN_BUILD)/CMakeCache.txt || rm -rf $(ASAN_BUILD)
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGOLF_SANITIZE=ON \
+	  -DGOLF_FUZZ=ON -DGOLF_BENCHMARKS=OFF -DGOLF_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE browser
 
@@ -162,11 +167,16 @@ serve-web: web
 
 # The fuzz targets of tests/fuzz under libFuzzer, each for $(FUZZ_SECONDS) seconds,
 # starting from their seeds and the corpus of earlier runs in $(FUZZ_BUILD)/corpus.
+# `make fuzz` builds them optimised in $(FUZZ_BUILD); `make fuzz-run` runs those of
+# a build already made (FUZZ_BUILD=$(ASAN_BUILD) after `make test-asan`).
 fuzz: deps fuzz-deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DGOLF_FUZZ=ON -DGOLF_BENCHMARKS=OFF -DGOLF_WERROR=$(WERROR) \
 	  "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@$(MAKE) --no-print-directory fuzz-run
+
+fuzz-run:
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
 	  echo "fuzzing $$t for $(FUZZ_SECONDS) s" && \
