@@ -62,7 +62,7 @@ char keyText[2 * kKeyTextBytes];
 WebHost::WebHost(const WebOptions& options)
     : options_(options),
       pacer_(options.turnSeconds, options.speed, kTicksPerSecond),
-      presentIntervalTicks_(kPresentIntervalTicks) {
+      frames_(kPresentIntervalTicks) {
   thePage = this;
   golf_page_init(options_.programName.c_str(), kSampleRate);
 }
@@ -154,7 +154,7 @@ void WebHost::SlowPace(Turns now, const VideoBios& screen, bool keyboardCheck) {
 
   pacer_.BeginStretch(WallTicks(), keyboardCheck);
   nextSlowTicks_ = nextYieldTicks_;
-  if (framePending_) nextSlowTicks_ = std::min(nextSlowTicks_, nextPresentTicks_);
+  if (frames_.Pending()) nextSlowTicks_ = std::min(nextSlowTicks_, frames_.NextTicks());
 }
 
 // Sleeps until wall time reaches `targetTicks`, waking for a frame that is due and
@@ -171,7 +171,7 @@ void WebHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios& s
     const auto targetMs = static_cast<int>((targetTicks - wall) / 1000);
     if (targetMs < 1) return;
     std::uint64_t wake = targetTicks;
-    if (framePending_) wake = std::min(wake, std::max(nextPresentTicks_, wall));
+    if (frames_.Pending()) wake = std::min(wake, std::max(frames_.NextTicks(), wall));
     if (screen.IsTextMode()) {
       const Turns phase = BlinkPhaseTurns(screen);
       const Turns nextBlink = (pacer_.TurnsAt(wall) / phase + 1) * phase;
@@ -204,19 +204,7 @@ void WebHost::PresentIfDue(Turns now, const VideoBios& screen) {
   // The cursor blinks in wall time, also while virtual time stands (line input) or
   // runs ahead (a busy-wait about to be slept, a key wait).
   const Turns displayTurns = pacer_.Anchored() ? pacer_.TurnsAt(wall) : now;
-  const int blink = BlinkPhase(screen, displayTurns);
-  if (!resized && screen.Generation() == shownGeneration_ && blink == shownBlink_) {
-    framePending_ = false;
-    return;
-  }
-  if (wall < nextPresentTicks_) {
-    framePending_ = true;
-    return;
-  }
-  shownGeneration_ = screen.Generation();
-  shownBlink_ = blink;
-  framePending_ = false;
-  nextPresentTicks_ = wall + presentIntervalTicks_;
+  if (!frames_.Due(wall, screen.Generation(), BlinkPhase(screen, displayTurns), resized)) return;
   Present(displayTurns, screen);
 }
 

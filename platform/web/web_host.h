@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_gate.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pacer.h"
@@ -94,11 +95,7 @@ class WebHost final : public Host, public SpeakerListener {
   bool keyArrived_ = false;    // a key was typed since the last slow pace
   bool keyLookedFor_ = false;  // the game has checked the keyboard
 
-  std::uint64_t presentIntervalTicks_;
-  std::uint64_t nextPresentTicks_ = 0;
-  std::uint64_t shownGeneration_ = 0;
-  int shownBlink_ = -1;
-  bool framePending_ = false;  // the screen changed but a frame was presented too recently
+  FrameGate frames_;
 };
 
 }  // namespace platform

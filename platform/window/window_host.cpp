@@ -126,7 +126,7 @@ WindowHost::WindowHost(const WindowOptions& options)
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
     refreshHz = mode.refresh_rate;
   }
-  presentIntervalTicks_ = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(refreshHz);
+  frames_.SetInterval(SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(refreshHz));
 
   SDL_StartTextInput();
   audio_ = std::make_unique<SpeakerAudio>(options.turnSeconds / options.speed,
@@ -196,7 +196,7 @@ void WindowHost::SlowPace(Turns now, const VideoBios& screen, bool keyboardCheck
   wall = SDL_GetPerformanceCounter();
   pacer_.BeginStretch(wall, keyboardCheck);
   nextSlowTicks_ = nextEventsTicks_;
-  if (framePending_) nextSlowTicks_ = std::min(nextSlowTicks_, nextPresentTicks_);
+  if (frames_.Pending()) nextSlowTicks_ = std::min(nextSlowTicks_, frames_.NextTicks());
 }
 
 // Sleeps until wall time reaches `targetTicks`, waking for the window's events, for
@@ -215,7 +215,7 @@ void WindowHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios
     const auto targetMs = static_cast<int>((targetTicks - wall) * 1000 / tickHz);
     if (targetMs < 1) return;
     std::uint64_t wake = targetTicks;
-    if (framePending_) wake = std::min(wake, std::max(nextPresentTicks_, wall));
+    if (frames_.Pending()) wake = std::min(wake, std::max(frames_.NextTicks(), wall));
     if (screen.IsTextMode()) {
       const Turns phase = BlinkPhaseTurns(screen);
       const Turns nextBlink = (pacer_.TurnsAt(wall) / phase + 1) * phase;
@@ -435,20 +435,8 @@ void WindowHost::PresentIfDue(Turns now, const VideoBios& screen) {
   // The cursor blinks in wall time, also while virtual time stands (line input) or
   // runs ahead (a busy-wait about to be slept, a key wait).
   const Turns displayTurns = pacer_.Anchored() ? pacer_.TurnsAt(wall) : now;
-  const int blink = BlinkPhase(screen, displayTurns);
-  if (!redraw_ && screen.Generation() == shownGeneration_ && blink == shownBlink_) {
-    framePending_ = false;
-    return;
-  }
-  if (wall < nextPresentTicks_) {
-    framePending_ = true;
-    return;
-  }
-  shownGeneration_ = screen.Generation();
-  shownBlink_ = blink;
+  if (!frames_.Due(wall, screen.Generation(), BlinkPhase(screen, displayTurns), redraw_)) return;
   redraw_ = false;
-  framePending_ = false;
-  nextPresentTicks_ = wall + presentIntervalTicks_;
   Present(displayTurns, screen);
 }
 

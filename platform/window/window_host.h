@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/frame_gate.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pacer.h"
@@ -133,12 +134,8 @@ class WindowHost final : public Host, public SpeakerListener {
 
   std::uint64_t eventIntervalTicks_;
   std::uint64_t nextEventsTicks_ = 0;
-  std::uint64_t presentIntervalTicks_ = 0;
-  std::uint64_t nextPresentTicks_ = 0;
-  std::uint64_t shownGeneration_ = 0;
-  int shownBlink_ = -1;
+  FrameGate frames_;
   bool redraw_ = true;         // the window needs the whole picture again (resized, exposed)
-  bool framePending_ = false;  // the screen changed but a frame was presented too recently
   bool fullscreen_ = false;
   ScalingMode scaling_;
   std::string program_;
