@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -16,11 +17,6 @@ using apps::Environment;
 void Touch(const fs::path& path, const std::string& contents = "x") {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A machine of temp folders: a current directory, the program's folder with its
@@ -117,8 +113,8 @@ TEST(ChooseDirectories, DataFolderMadeOnFirstUseWithTheCoursesTopTenTables) {
   const apps::DirectoryChoice first = ChooseDirectories("", "golf320", m.env);
   ASSERT_TRUE(first.dirs) << first.error;
   EXPECT_EQ(first.dirs->data, data);
-  EXPECT_EQ(Contents(data / "topten1.dat"), "bundled table 1");
-  EXPECT_EQ(Contents(data / "topten3.dat"), "bundled table 3");
+  EXPECT_EQ(testing_support::ReadText(data / "topten1.dat"), "bundled table 1");
+  EXPECT_EQ(testing_support::ReadText(data / "topten3.dat"), "bundled table 3");
   EXPECT_FALSE(fs::exists(data / "topten2.dat")) << "the course has no table 2 to copy";
   EXPECT_FALSE(fs::exists(data / "HOLE01.DAT")) << "the course itself stays where it is";
 
@@ -127,8 +123,8 @@ TEST(ChooseDirectories, DataFolderMadeOnFirstUseWithTheCoursesTopTenTables) {
   fs::remove(data / "topten3.dat");
   const apps::DirectoryChoice second = ChooseDirectories("", "golf320", m.env);
   ASSERT_TRUE(second.dirs) << second.error;
-  EXPECT_EQ(Contents(data / "topten1.dat"), "the player's scores");
-  EXPECT_EQ(Contents(data / "topten3.dat"), "bundled table 3");
+  EXPECT_EQ(testing_support::ReadText(data / "topten1.dat"), "the player's scores");
+  EXPECT_EQ(testing_support::ReadText(data / "topten3.dat"), "bundled table 3");
   EXPECT_FALSE(fs::exists(data / "topten3.dat.new"));
 }
 

@@ -13,18 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/files.h"
+
 extern char** environ;
 
 namespace apps_test {
-
-inline std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void Write(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 struct Outcome {
   int exitCode = -1;   // 128 + the signal when a signal ended it
@@ -47,9 +40,10 @@ inline Outcome RunGolf(const std::filesystem::path& dir, const std::string& args
                               setup + " exec timeout 60 '" + program + "' " + args +
                               ") 2>&1 >out.txt; echo $? >rc.txt; } | cat >errors.txt";
   const int status = std::system(command.c_str());
-  Outcome outcome{-1, Contents(dir / "errors.txt"), Contents(dir / "out.txt")};
+  Outcome outcome{-1, testing_support::ReadText(dir / "errors.txt"),
+                  testing_support::ReadText(dir / "out.txt")};
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-    outcome.exitCode = std::atoi(Contents(dir / "rc.txt").c_str());
+    outcome.exitCode = std::atoi(testing_support::ReadText(dir / "rc.txt").c_str());
   }
   std::filesystem::remove(dir / "rc.txt");
   return outcome;

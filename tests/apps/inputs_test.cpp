@@ -79,7 +79,7 @@ TEST_F(Inputs, AnUnreadableHoleFileIsNamedWithItsReason) {
       {"a link loop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
        "Too many levels of symbolic links"},
       {"a file over 1 MiB",
-       [](const fs::path& f) { apps_test::Write(f, std::string(1024 * 1024 + 1, 'x')); },
+       [](const fs::path& f) { testing_support::WriteText(f, std::string(1024 * 1024 + 1, 'x')); },
        "it is larger than 1 MiB"},
       {"a 4 GiB sparse file",
        [](const fs::path& f) {
@@ -91,7 +91,7 @@ TEST_F(Inputs, AnUnreadableHoleFileIsNamedWithItsReason) {
       {"no course at all", [](const fs::path& f) { fs::remove(f.parent_path() / "HOLE00.DAT"); },
        "No such file or directory"},
   };
-  apps_test::Write(Dir() / "keys.txt", "0 n\n0 1\n0 n\n0 1\n");
+  testing_support::WriteText(Dir() / "keys.txt", "0 n\n0 1\n0 n\n0 1\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove(hole);
@@ -99,7 +99,8 @@ TEST_F(Inputs, AnUnreadableHoleFileIsNamedWithItsReason) {
     const Outcome run = RunGolf(Dir(), "--headless --dir game --input keys.txt --state s.json");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.errors, "golf320: cannot read " + hole.string() + ": " + c.reason + "\n");
-    EXPECT_NE(apps_test::Contents(Dir() / "s.json").find("\"VideoMode\": 2,"), std::string::npos)
+    EXPECT_NE(testing_support::ReadText(Dir() / "s.json").find("\"VideoMode\": 2,"),
+              std::string::npos)
         << "back in text mode";
   }
 }
@@ -119,7 +120,7 @@ TEST_F(Inputs, ARelativeXdgDataHomeIsIgnoredAndTheMessageSaysSo) {
        "set\n"},
       {"XDG_DATA_HOME=rel; HOME=$PWD/home;", 0, ""},
   };
-  apps_test::Write(Dir() / "keys.txt", "0 esc\n");
+  testing_support::WriteText(Dir() / "keys.txt", "0 esc\n");
   fs::create_directories(Dir() / "cwd");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.env);
@@ -137,7 +138,7 @@ TEST_F(Inputs, ARelativeXdgDataHomeIsIgnoredAndTheMessageSaysSo) {
 // Without --headless and without a display, SDL's invisible drivers are not taken
 // unless SDL_VIDEODRIVER names them: the program says so and exits 1.
 TEST_F(Inputs, NoDisplayIsAnErrorUnlessAnInvisibleDriverIsAskedFor) {
-  apps_test::Write(Dir() / "keys.txt", "0 esc\n");
+  testing_support::WriteText(Dir() / "keys.txt", "0 esc\n");
   const Outcome refused = RunGolf(Dir(), "--dir game --input keys.txt");
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.errors.find("golf320: cannot open a window: "), std::string::npos)
@@ -151,7 +152,8 @@ TEST_F(Inputs, NoDisplayIsAnErrorUnlessAnInvisibleDriverIsAskedFor) {
                                 "export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
                                 "ASAN_OPTIONS=detect_leaks=0;");
   EXPECT_EQ(asked.exitCode, 0) << asked.errors;
-  EXPECT_NE(apps_test::Contents(Dir() / "s.json").find("\"VideoMode\": 2,"), std::string::npos);
+  EXPECT_NE(testing_support::ReadText(Dir() / "s.json").find("\"VideoMode\": 2,"),
+            std::string::npos);
 }
 
 }  // namespace

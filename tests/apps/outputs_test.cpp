@@ -13,23 +13,15 @@
 #include "tests/apps/golf_process.h"
 #include "tests/game/fixture_course.h"
 #include "tests/support/device_nodes.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using apps_test::Contents;
 using apps_test::Outcome;
 using apps_test::RunGolf;
-
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::ReadText;
 
 // A folder with the fixture course in game/, outputs in out/ and the key file.
 class Outputs : public ::testing::Test {
@@ -38,7 +30,7 @@ class Outputs : public ::testing::Test {
     fs::create_directories(Dir() / "game");
     fs::create_directories(Dir() / "out");
     game_test::WriteFixtureCourse(Dir() / "game", {0, 1});
-    apps_test::Write(Dir() / "keys.txt", "0 esc\n");
+    testing_support::WriteText(Dir() / "keys.txt", "0 esc\n");
   }
   const fs::path& Dir() const { return dir_.path(); }
   Outcome Golf(const std::string& args, const std::string& setup = "") const {
@@ -90,7 +82,7 @@ TEST_F(Outputs, DevicesAndStandardOutputAreWrittenDirectly) {
 // never lead a write outside: the victim keeps its bytes.
 TEST_F(Outputs, PlantedLinksLeaveTheVictimAlone) {
   fs::create_directories(Dir() / "victim");
-  apps_test::Write(Dir() / "victim" / "file", "precious");
+  testing_support::WriteText(Dir() / "victim" / "file", "precious");
   const char* outputs[] = {"st.json", "shot.png", "map.bin", "sound.wav", "keys.rec"};
   for (const char* name : outputs) {
     fs::create_symlink("../victim/file", Dir() / "out" / name);
@@ -100,13 +92,13 @@ TEST_F(Outputs, PlantedLinksLeaveTheVictimAlone) {
       "--state out/st.json --screenshot out/shot.png --dump-map out/map.bin "
       "--wav out/sound.wav --record out/keys.rec");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(Contents(Dir() / "victim" / "file"), "precious");
+  EXPECT_EQ(ReadText(Dir() / "victim" / "file"), "precious");
   for (const char* name : outputs) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Dir() / "out" / name)));
     EXPECT_GT(fs::file_size(Dir() / "out" / name), 8u);
   }
-  EXPECT_EQ(Entries(Dir() / "out").size(), 10u) << "no temporary file left";
+  EXPECT_EQ(testing_support::FileNames(Dir() / "out").size(), 10u) << "no temporary file left";
 }
 
 // A disk with no room, through the limit on the size of the files the program may
@@ -121,7 +113,7 @@ TEST_F(Outputs, AFullDiskNamesEachOutputAndItsReason) {
     const Outcome run = Golf(std::string(c[0]) + " " + c[1], "trap '' XFSZ; ulimit -f 0;");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, std::string("golf320: cannot write ") + c[1] + ": File too large\n");
-    EXPECT_EQ(Entries(Dir() / "out"), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::FileNames(Dir() / "out"), std::vector<std::string>{});
   }
 }
 
@@ -130,13 +122,13 @@ TEST_F(Outputs, AFullDiskNamesEachOutputAndItsReason) {
 TEST_F(Outputs, AKilledRecordingLeavesItsCompleteLinesInTheTemporaryFile) {
   std::string keys = "0 n\n0 1\n0 n\n0 1\n";
   for (int i = 0; i < 200; ++i) keys += "10000000 wait\n";  // many seconds headless
-  apps_test::Write(Dir() / "long.txt", keys);
+  testing_support::WriteText(Dir() / "long.txt", keys);
   const pid_t pid = apps_test::StartGolf(
       Dir(), {"--headless", "--dir", "game", "--input", "long.txt", "--record", "out/keys.rec"},
       Dir() / "errors.txt", {"XDG_DATA_HOME=" + (Dir() / "xdg").string()});
   ASSERT_GT(pid, 0);
   const auto growing = [&]() -> fs::path {
-    for (const std::string& name : Entries(Dir() / "out")) {
+    for (const std::string& name : testing_support::FileNames(Dir() / "out")) {
       if (name.starts_with("keys.rec.new-")) return Dir() / "out" / name;
     }
     return {};
@@ -144,7 +136,7 @@ TEST_F(Outputs, AKilledRecordingLeavesItsCompleteLinesInTheTemporaryFile) {
   const auto lines = [](const std::string& text) {
     return std::count(text.begin(), text.end(), '\n');
   };
-  for (int tries = 0; tries < 400 && (growing().empty() || lines(Contents(growing())) < 7);
+  for (int tries = 0; tries < 400 && (growing().empty() || lines(ReadText(growing())) < 7);
        ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
@@ -153,7 +145,7 @@ TEST_F(Outputs, AKilledRecordingLeavesItsCompleteLinesInTheTemporaryFile) {
 
   EXPECT_FALSE(fs::exists(fs::symlink_status(Dir() / "out" / "keys.rec")));
   ASSERT_FALSE(growing().empty());
-  const std::string kept = Contents(growing());
+  const std::string kept = ReadText(growing());
   EXPECT_TRUE(kept.ends_with("\n")) << kept;
   EXPECT_TRUE(
       kept.starts_with("# keys typed into golf320; play back with --input\n"
@@ -182,14 +174,15 @@ TEST_F(Outputs, TwentyFourRunsAtOnceOnOneFreshDataFolderNeverFail) {
     }
     for (int i = 0; i < kRuns; ++i) {
       EXPECT_EQ(apps_test::WaitForGolf(pids[static_cast<std::size_t>(i)]), 0) << i;
-      EXPECT_EQ(Contents(Dir() / ("errors" + std::to_string(i) + ".txt")), "") << i;
+      EXPECT_EQ(ReadText(Dir() / ("errors" + std::to_string(i) + ".txt")), "") << i;
     }
     for (const char* table : {"topten1.dat", "topten2.dat", "topten3.dat", "topten4.dat"}) {
-      EXPECT_EQ(Contents(xdg / "golf320" / table), Contents(bundled / table)) << table;
+      EXPECT_EQ(ReadText(xdg / "golf320" / table), ReadText(bundled / table)) << table;
     }
-    EXPECT_EQ(Entries(xdg / "golf320").size(), 4u) << "no temporary file left";
-    EXPECT_EQ(Entries(Dir() / "out").size(), kRuns + 1u) << "no temporary file left";
-    const std::string wav = Contents(Dir() / "out" / "shared.wav");
+    EXPECT_EQ(testing_support::FileNames(xdg / "golf320").size(), 4u) << "no temporary file left";
+    EXPECT_EQ(testing_support::FileNames(Dir() / "out").size(), kRuns + 1u)
+        << "no temporary file left";
+    const std::string wav = ReadText(Dir() / "out" / "shared.wav");
     ASSERT_GE(wav.size(), 44u);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     const auto le32 = [&wav](std::size_t at) {

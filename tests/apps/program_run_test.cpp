@@ -12,24 +12,16 @@
 
 #include "course/run_length.h"
 #include "tests/game/fixture_course.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Write(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 // Width and height from a PNG's header; zero when it is not one.
 std::array<std::uint32_t, 2> PngSize(const fs::path& path) {
-  const std::string bytes = Contents(path);
+  const std::string bytes = testing_support::ReadText(path);
   if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
   const auto word = [&](std::size_t at) {
     return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
@@ -59,13 +51,14 @@ class ProgramRun : public ::testing::Test {
   // Runs golf320 headless in the game folder with `args` (paths given relative to
   // the temp folder's root by the caller) and the keys of `keyScript`.
   Outcome Golf(const std::string& keyScript, const std::string& args, bool withInput = true) const {
-    Write(Out("keys.txt"), keyScript);
+    testing_support::WriteText(Out("keys.txt"), keyScript);
     const std::string command = "cd '" + dir_.path().string() + "' && XDG_DATA_HOME='" +
                                 (dir_.path() / "xdg").string() +
                                 "' '" GOLF320_PATH "' --headless " +
                                 (withInput ? "--input keys.txt " : "") + args + " 2> errors.txt";
     const int status = std::system(command.c_str());
-    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(Out("errors.txt"))};
+    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                   testing_support::ReadText(Out("errors.txt"))};
   }
 
   testing_support::TempDir dir_;
@@ -75,7 +68,7 @@ TEST_F(ProgramRun, EscAtTheFirstQuestionEndsInTextMode) {
   const Outcome run = Golf("0 esc\n", "--dir game --screenshot s.png --state s.json");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
-  const std::string state = Contents(Out("s.json"));
+  const std::string state = testing_support::ReadText(Out("s.json"));
   EXPECT_NE(state.find("\"VideoMode\": 2,"), std::string::npos) << state;
   EXPECT_NE(state.find("\"HoleNumber\": 0,"), std::string::npos) << state;
   // Written at the program's end: the 80 x 25 text screen, 8 pixels a cell.
@@ -87,7 +80,7 @@ TEST_F(ProgramRun, FourAnswersReachTheFirstHole) {
       Golf("0 y\n0 2\n0 n\n0 3\n",
            "--dir game --screenshot s.png --state s.json --dump-map m.bin --wav s.wav");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  const std::string state = Contents(Out("s.json"));
+  const std::string state = testing_support::ReadText(Out("s.json"));
   for (const char* field : {"\"HoleNumber\": 1,", "\"CurrentPlayer\": 1,", "\"MusicFlag\": \"y\",",
                             "\"SkillLevel\": 2,", "\"PlayerCount\": 3,", "\"VideoMode\": 4,",
                             "\"Palette\": 0,", "\"PaletteMemory\": 0,"}) {
@@ -95,16 +88,16 @@ TEST_F(ProgramRun, FourAnswersReachTheFirstHole) {
   }
   // Written when the keys ran out, on the hole's screen.
   EXPECT_EQ(PngSize(Out("s.png")), (std::array<std::uint32_t, 2>{320, 200}));
-  const std::string map = Contents(Out("m.bin"));
+  const std::string map = testing_support::ReadText(Out("m.bin"));
   ASSERT_EQ(map.size(), 64018u);
   EXPECT_EQ(map.substr(64000, 6), "014350") << "the first hole's trailer";
-  EXPECT_EQ(Contents(Out("s.wav")).substr(0, 4), "RIFF");
+  EXPECT_EQ(testing_support::ReadText(Out("s.wav")).substr(0, 4), "RIFF");
 }
 
 TEST_F(ProgramRun, WithoutKeysTheFirstKeyboardCheckEndsTheSession) {
   const Outcome run = Golf("", "--dir game --state s.json", /*withInput=*/false);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  const std::string state = Contents(Out("s.json"));
+  const std::string state = testing_support::ReadText(Out("s.json"));
   // The title screen, as it stood at its first question.
   EXPECT_NE(state.find("\"VideoMode\": 4,"), std::string::npos) << state;
   EXPECT_NE(state.find("\"PaletteMemory\": 1,"), std::string::npos) << state;
@@ -139,7 +132,7 @@ TEST_F(ProgramRun, UnwritableOutputFailsAfterANormalEnd) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.errors.find("nowhere/s.png"), std::string::npos) << run.errors;
   // The game ran to its end; what could be written was.
-  EXPECT_NE(Contents(Out("s.json")).find("\"VideoMode\": 2,"), std::string::npos);
+  EXPECT_NE(testing_support::ReadText(Out("s.json")).find("\"VideoMode\": 2,"), std::string::npos);
 }
 
 TEST_F(ProgramRun, ShortHoleFileIsNamedOnceBackInTextMode) {
@@ -152,21 +145,23 @@ TEST_F(ProgramRun, ShortHoleFileIsNamedOnceBackInTextMode) {
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.errors,
             "golf320: HOLE01.DAT ends before its picture is complete; it was treated as missing\n");
-  EXPECT_NE(Contents(Out("s.json")).find("\"CourseFileMissing\": 255,"), std::string::npos);
+  EXPECT_NE(testing_support::ReadText(Out("s.json")).find("\"CourseFileMissing\": 255,"),
+            std::string::npos);
 }
 
 TEST_F(ProgramRun, CourseFromTheCurrentDirectoryAndFilesInTheDataFolder) {
-  Write(Game() / "topten2.dat", std::string(256, 'T'));
+  testing_support::WriteText(Game() / "topten2.dat", std::string(256, 'T'));
   // Run from inside the game folder, without --dir.
-  Write(Out("keys.txt"), "0 esc\n");
+  testing_support::WriteText(Out("keys.txt"), "0 esc\n");
   const std::string command =
       "cd '" + Game().string() + "' && XDG_DATA_HOME='" + (dir_.path() / "xdg").string() +
       "' '" GOLF320_PATH "' --headless --input ../keys.txt --state ../s.json 2> ../errors.txt";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << Contents(Out("errors.txt"));
-  EXPECT_EQ(Contents(dir_.path() / "xdg" / "golf320" / "topten2.dat"), std::string(256, 'T'));
-  EXPECT_NE(Contents(Out("s.json")).find("\"VideoMode\": 2,"), std::string::npos);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << testing_support::ReadText(Out("errors.txt"));
+  EXPECT_EQ(testing_support::ReadText(dir_.path() / "xdg" / "golf320" / "topten2.dat"),
+            std::string(256, 'T'));
+  EXPECT_NE(testing_support::ReadText(Out("s.json")).find("\"VideoMode\": 2,"), std::string::npos);
 }
 
 // A round saved with Esc and "s" on the first hole's panel, then the next start:
@@ -176,7 +171,7 @@ TEST_F(ProgramRun, SavedRoundResumesAtTheNextStart) {
   const std::string answers = "0 y\n0 3\n0 n\n0 2\n";
   const Outcome waiting = Golf(answers + "1 esc\n", "--dir game --state s.json");
   EXPECT_EQ(waiting.exitCode, 0) << waiting.errors;
-  const std::string menu = Contents(Out("s.json"));
+  const std::string menu = testing_support::ReadText(Out("s.json"));
   EXPECT_NE(menu.find("\"EscMenuActive\": 255,"), std::string::npos) << menu;
   EXPECT_NE(menu.find("\"Cursor\": {\"row\": 24, \"col\": 39}"), std::string::npos) << menu;
 
@@ -184,7 +179,7 @@ TEST_F(ProgramRun, SavedRoundResumesAtTheNextStart) {
   EXPECT_EQ(saved.exitCode, 0) << saved.errors;
   EXPECT_EQ(saved.errors, "");
   ASSERT_EQ(fs::file_size(Game() / "SAVEGOLF.DAT"), 332u);
-  const std::string atSave = Contents(Out("s.json"));
+  const std::string atSave = testing_support::ReadText(Out("s.json"));
   EXPECT_NE(atSave.find("\"VideoMode\": 2,"), std::string::npos) << atSave;
   // The cup the turn began with is what the file keeps.
   const std::string kept = "\"KeptCupPosition\": ";
@@ -196,7 +191,7 @@ TEST_F(ProgramRun, SavedRoundResumesAtTheNextStart) {
   const Outcome resumed = Golf("", "--dir game --state s.json", /*withInput=*/false);
   EXPECT_EQ(resumed.exitCode, 0) << resumed.errors;
   EXPECT_FALSE(fs::exists(Game() / "SAVEGOLF.DAT"));
-  const std::string state = Contents(Out("s.json"));
+  const std::string state = testing_support::ReadText(Out("s.json"));
   for (const std::string& field : std::vector<std::string>{
            "\"HoleNumber\": 1,", "\"CurrentPlayer\": 1,", "\"MusicFlag\": \"y\",",
            "\"SkillLevel\": 3,", "\"PlayerCount\": 2,", "\"PaletteMemory\": 0,",
@@ -206,7 +201,7 @@ TEST_F(ProgramRun, SavedRoundResumesAtTheNextStart) {
 }
 
 TEST_F(ProgramRun, BadSavedGameIsNamedOnceBackInTextModeAndSetAside) {
-  Write(Game() / "SAVEGOLF.DAT", std::string(100, '\x01'));
+  testing_support::WriteText(Game() / "SAVEGOLF.DAT", std::string(100, '\x01'));
   const Outcome run = Golf("0 esc\n", "--dir game --state s.json");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.errors.find("SAVEGOLF.DAT holds 100 bytes, fewer than the 332 of a saved game; "
@@ -215,9 +210,9 @@ TEST_F(ProgramRun, BadSavedGameIsNamedOnceBackInTextModeAndSetAside) {
       << run.errors;
   EXPECT_EQ(run.errors.rfind("golf320: ", 0), 0u) << run.errors;
   EXPECT_FALSE(fs::exists(Game() / "SAVEGOLF.DAT"));
-  EXPECT_EQ(Contents(Game() / "SAVEGOLF.BAD"), std::string(100, '\x01'));
+  EXPECT_EQ(testing_support::ReadText(Game() / "SAVEGOLF.BAD"), std::string(100, '\x01'));
   // The title ran: its Esc ended the program.
-  EXPECT_NE(Contents(Out("s.json")).find("\"HoleNumber\": 0,"), std::string::npos);
+  EXPECT_NE(testing_support::ReadText(Out("s.json")).find("\"HoleNumber\": 0,"), std::string::npos);
 }
 
 }  // namespace

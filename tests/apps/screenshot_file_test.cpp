@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/png_writer.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -35,11 +36,6 @@ platform::Frame TestFrame(std::uint32_t colour) {
   return frame;
 }
 
-std::vector<std::uint8_t> Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<std::uint8_t> Encoded(const platform::Frame& frame) {
   std::vector<std::uint8_t> png;
   std::string error;
@@ -64,7 +60,7 @@ TEST(WriteScreenshot, NeverWritesOverWhatIsThere) {
   std::string error;
   ASSERT_TRUE(WriteScreenshot(first, folder, "golf320", When(), written, error)) << error;
   EXPECT_EQ(written, folder / "golf320-2026-12-22-07-41-05.png");
-  EXPECT_EQ(Contents(written), Encoded(first));
+  EXPECT_EQ(testing_support::ReadBytes(written), Encoded(first));
 
   const fs::path target = temp.path() / "target";
   std::ofstream(target) << "not to be touched";
@@ -73,8 +69,8 @@ TEST(WriteScreenshot, NeverWritesOverWhatIsThere) {
 
   ASSERT_TRUE(WriteScreenshot(second, folder, "golf320", When(), written, error)) << error;
   EXPECT_EQ(written, folder / "golf320-2026-12-22-07-41-05-4.png");
-  EXPECT_EQ(Contents(written), Encoded(second));
-  EXPECT_EQ(Contents(folder / "golf320-2026-12-22-07-41-05.png"), Encoded(first));
+  EXPECT_EQ(testing_support::ReadBytes(written), Encoded(second));
+  EXPECT_EQ(testing_support::ReadBytes(folder / "golf320-2026-12-22-07-41-05.png"), Encoded(first));
   std::ifstream in(target);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not to be touched");
   EXPECT_FALSE(fs::exists(temp.path() / "dangling"));

@@ -12,14 +12,15 @@
 #include "tests/apps/traced_run.h"
 #include "tests/game/fixture_course.h"
 #include "tests/scoring/top_ten_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using apps_test::Contents;
 using scoring_test::FullTable;
 using scoring_test::TopTenEntry;
+using testing_support::ReadText;
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -47,15 +48,6 @@ std::string NewTable() {
   return Text(scoring_test::TopTenFile(entries));
 }
 
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class TopTenRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,8 +55,8 @@ class TopTenRun : public ::testing::Test {
     std::initializer_list<int> holes = {0,  1,  2,  3,  4,  5,  6,  7,  8, 9,
                                         10, 11, 12, 13, 14, 15, 16, 17, 18};
     game_test::WriteFixtureCourse(Game(), holes, game_test::Tee::OnTheCup);
-    apps_test::Write(Game() / "topten2.dat", OldTable());
-    apps_test::Write(Dir() / "keys.txt", RoundKeys());
+    testing_support::WriteText(Game() / "topten2.dat", OldTable());
+    testing_support::WriteText(Dir() / "keys.txt", RoundKeys());
   }
   const fs::path& Dir() const { return dir_.path(); }
   fs::path Game() const { return Dir() / "game"; }
@@ -85,13 +77,13 @@ class TopTenRunOfEachProgram : public TopTenRun, public ::testing::WithParamInte
 // total (its power line stopped after one step gives the same shortest putt).
 TEST_P(TopTenRunOfEachProgram, TheRoundIsEnteredInTheUsersCopyNeverTheCourses) {
   const Program& program = GetParam();
-  apps_test::Write(Game() / "keys.txt", RoundKeys());
+  testing_support::WriteText(Game() / "keys.txt", RoundKeys());
   const apps_test::Outcome run =
       apps_test::RunGolf(Game(), "--headless --input keys.txt", "", program.path);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(Contents(Game() / "xdg" / program.name / "topten2.dat"), NewTable());
-  EXPECT_EQ(Contents(Game() / "topten2.dat"), OldTable());
+  EXPECT_EQ(ReadText(Game() / "xdg" / program.name / "topten2.dat"), NewTable());
+  EXPECT_EQ(ReadText(Game() / "topten2.dat"), OldTable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, TopTenRunOfEachProgram,
@@ -110,8 +102,9 @@ TEST_F(TopTenRun, ATableTheDiskWillNotTakeIsNamedOnStandardError) {
             "golf320: topten2.dat could not be written back, so the entry shown in "
             "it is lost (cannot write " +
                 (Game() / "topten2.dat").string() + ": File too large)\n");
-  EXPECT_EQ(Contents(Game() / "topten2.dat"), OldTable());
-  EXPECT_EQ(Entries(Game()).size(), 20u) << "the course, the table and nothing else";
+  EXPECT_EQ(ReadText(Game() / "topten2.dat"), OldTable());
+  EXPECT_EQ(testing_support::FileNames(Game()).size(), 20u)
+      << "the course, the table and nothing else";
 }
 
 // The program is killed before and after each of its file calls in turn, from the
@@ -131,7 +124,7 @@ TEST_F(TopTenRun, KilledAtAnyFileCallTheTableIsWholeOldOrWholeNew) {
   const apps_test::TracedOutcome whole =
       apps_test::RunTraced(Dir(), args, env, [](const auto&) { return false; });
   ASSERT_EQ(whole.exitCode, 0);
-  ASSERT_EQ(Contents(Game() / "topten2.dat"), NewTable()) << "traced, the round plays as ever";
+  ASSERT_EQ(ReadText(Game() / "topten2.dat"), NewTable()) << "traced, the round plays as ever";
   std::size_t first = 0;
   while (first < whole.calls.size() && !opensTable(whole.calls[first])) ++first;
   ASSERT_LT(first, whole.calls.size()) << "the table is opened";
@@ -153,17 +146,17 @@ TEST_F(TopTenRun, KilledAtAnyFileCallTheTableIsWholeOldOrWholeNew) {
   for (std::size_t k = first; k < whole.calls.size(); ++k) {
     SCOPED_TRACE("killed at stop " + std::to_string(k - first) + " of the table's " +
                  std::to_string(whole.calls.size() - first));
-    for (const std::string& name : Entries(Game())) {
+    for (const std::string& name : testing_support::FileNames(Game())) {
       if (name.starts_with("topten2.dat.new-")) fs::remove(Game() / name);
     }
-    apps_test::Write(Game() / "topten2.dat", OldTable());
+    testing_support::WriteText(Game() / "topten2.dat", OldTable());
     const apps_test::TracedOutcome run = apps_test::RunTraced(
         Dir(), args, env, [k](const auto& calls) { return calls.size() == k + 1; });
     ASSERT_TRUE(run.killed);
     ASSERT_EQ(run.calls.size(), k + 1);
     EXPECT_EQ(run.calls.back().nr, whole.calls[k].nr) << "the same call as in the whole run";
-    EXPECT_EQ(Contents(Game() / "topten2.dat"), k < renamed ? OldTable() : NewTable());
-    for (const std::string& name : Entries(Game()))
+    EXPECT_EQ(ReadText(Game() / "topten2.dat"), k < renamed ? OldTable() : NewTable());
+    for (const std::string& name : testing_support::FileNames(Game()))
       leftTemporaries += name.starts_with("topten2.dat.new-");
   }
   EXPECT_GT(leftTemporaries, 0) << "some kills fell while the new table was being written";

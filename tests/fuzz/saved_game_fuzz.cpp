@@ -22,6 +22,7 @@
 #include "savegame/saved_game_check.h"
 #include "savegame/saved_game_record.h"
 #include "tests/game/fixture_course.h"
+#include "tests/support/files.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -31,11 +32,6 @@ constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 void Check(bool holds) {
   if (!holds) std::abort();
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 bool Printable(const std::string& line) {
@@ -65,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(!std::filesystem::exists(rig.dir() / "SAVEGOLF.DAT"));
   if (!resumed) {
     Check(state.SavedGameFault != 0 && state.SavedGameSetAside == 0xFF);
-    Check(ReadBytes(rig.dir() / "SAVEGOLF.BAD") == bytes);
+    Check(testing_support::ReadBytes(rig.dir() / "SAVEGOLF.BAD") == bytes);
     Check(state.HoleNumber == 0 && state.PlayerCount == 0 && state.CurrentPlayer == 0);
     Check(Printable(savegame::SavedGameReport(state, "SAVEGOLF.DAT")));
     return 0;

@@ -17,6 +17,7 @@
 #include "input/quit_path.h"
 #include "savegame/saved_game_check.h"
 #include "tests/game/fixture_course.h"
+#include "tests/support/files.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
@@ -25,11 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // A file of `size` bytes, zero but for the fields given: hole, player, players,
 // skill and the cup (low byte first).
@@ -87,7 +83,7 @@ TEST_P(SaveAndResume, TheNextStartPlaysTheSavedTurnFromTheTee) {
   const auto scores = s.ScoreTable;
 
   EXPECT_THROW(game::PlayRound(saving.ctx()), input::QuitGame);
-  const std::vector<std::uint8_t> file = ReadBytes(saving.dir() / "SAVEGOLF.DAT");
+  const std::vector<std::uint8_t> file = testing_support::ReadBytes(saving.dir() / "SAVEGOLF.DAT");
   ASSERT_EQ(file.size(), 332u);
   EXPECT_TRUE(std::equal(scores.begin(), scores.end(), file.begin()));
   EXPECT_EQ(file[324], c.hole);
@@ -190,7 +186,7 @@ TEST_P(BadSavedGame, IsSetAsideAndTheTitleRuns) {
 
   EXPECT_EQ(testing_support::ScreenText(rig.pc(), 18, 7, 28), "Do you want music included? ");
   EXPECT_FALSE(fs::exists(rig.dir() / "SAVEGOLF.DAT"));
-  EXPECT_EQ(ReadBytes(rig.dir() / "SAVEGOLF.BAD"), c.file);
+  EXPECT_EQ(testing_support::ReadBytes(rig.dir() / "SAVEGOLF.BAD"), c.file);
   const core::GameState& s = rig.state();
   EXPECT_EQ(s.HoleNumber, 0) << "nothing of the file was taken";
   EXPECT_EQ(s.PlayerCount, 0);

@@ -21,7 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using apps_test::Contents;
+using testing_support::ReadText;
 
 constexpr int kHoles = 18;
 const std::string kScoresPath = std::string(GOLF_GOLDEN_DIR) + "/round_scores.txt";
@@ -33,12 +33,11 @@ struct Replay {
 };
 
 Replay PlayTheRound(const fs::path& dir) {
-  const apps_test::Outcome outcome =
-      apps_test::RunGolf(dir, "--headless --input '" GOLF_ROUND_KEYS
-                              "' --state state.json --screenshot card.png");
+  const apps_test::Outcome outcome = apps_test::RunGolf(
+      dir, "--headless --input '" GOLF_ROUND_KEYS "' --state state.json --screenshot card.png");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
   EXPECT_EQ(outcome.errors, "");
-  return {Contents(dir / "state.json"), Contents(dir / "card.png")};
+  return {ReadText(dir / "state.json"), ReadText(dir / "card.png")};
 }
 
 // The numbers of the state file's ScoreTable.

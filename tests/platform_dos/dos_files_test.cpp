@@ -8,6 +8,7 @@
 #include <iterator>
 #include <numeric>
 
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,15 +34,6 @@ void WriteHostFile(const std::filesystem::path& path, const std::vector<std::uin
 std::vector<std::uint8_t> ReadHostFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Entries(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 struct ReadCase {
@@ -183,7 +175,7 @@ TEST(DosFilesTest, RecordRewrittenInAnOpenedFile) {
   EXPECT_EQ(ReadHostFile(dir.path() / "topten2.dat"), old);
   ASSERT_TRUE(files.Close(fcb));
   EXPECT_EQ(ReadHostFile(dir.path() / "topten2.dat"), record);
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"topten2.dat"});
+  EXPECT_EQ(testing_support::FileNames(dir.path()), std::vector<std::string>{"topten2.dat"});
 }
 
 // No name outside the game's own can be opened, created or deleted, so nothing can
@@ -217,8 +209,9 @@ TEST(DosFilesTest, OnlyTheGamesOwnNamesAreAllowed) {
     EXPECT_FALSE(files.Create(fcb));
     EXPECT_FALSE(files.Close(fcb));
   }
-  EXPECT_EQ(Entries(game), std::vector<std::string>{"NOTES.TXT"});
-  EXPECT_EQ(Entries(outer.path()), (std::vector<std::string>{"HOLE01.DAT", "game"}));
+  EXPECT_EQ(testing_support::FileNames(game), std::vector<std::string>{"NOTES.TXT"});
+  EXPECT_EQ(testing_support::FileNames(outer.path()),
+            (std::vector<std::string>{"HOLE01.DAT", "game"}));
 }
 
 TEST(DosFilesTest, NamesMatchWithoutRegardToCaseExactSpellingFirst) {
@@ -256,7 +249,8 @@ TEST(DosFilesTest, CreateReplacesAnyCaseMatchOrUsesTheGamesSpelling) {
     ASSERT_TRUE(files.SequentialWrite(fcb));
     ASSERT_TRUE(files.Close(fcb));
   }
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"savegolf.dat", "topten3.dat"}));
+  EXPECT_EQ(testing_support::FileNames(dir.path()),
+            (std::vector<std::string>{"savegolf.dat", "topten3.dat"}));
   EXPECT_EQ(ReadHostFile(dir.path() / "savegolf.dat"),
             std::vector<std::uint8_t>(record.begin(), record.end()));
 }
@@ -308,7 +302,7 @@ TEST(DosFilesTest, AWriteThatFailsAtCloseLeavesTheOldFileWhole) {
   ASSERT_EQ(temps.size(), 1u);
   EXPECT_EQ(temps[0].parent_path(), dir.path());
   EXPECT_EQ(ReadHostFile(dir.path() / "topten4.dat"), old);
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"topten4.dat"});
+  EXPECT_EQ(testing_support::FileNames(dir.path()), std::vector<std::string>{"topten4.dat"});
 
   // A file that was only read writes nothing at its close.
   files.SetTempFileOpener({});
@@ -339,7 +333,7 @@ TEST(DosFilesTest, RenameReplacesAnOlderFileOfTheNewName) {
   DosFiles files(course.path(), data.path());
 
   EXPECT_TRUE(files.Rename(Fcb::Named("SAVEGOLF.DAT"), Fcb::Named("SAVEGOLF.BAD")));
-  EXPECT_EQ(Entries(data.path()), std::vector<std::string>{"savegolf.bad"});
+  EXPECT_EQ(testing_support::FileNames(data.path()), std::vector<std::string>{"savegolf.bad"});
   EXPECT_EQ(ReadHostFile(data.path() / "savegolf.bad"), Counting(332));
 
   EXPECT_FALSE(files.Rename(Fcb::Named("SAVEGOLF.DAT"), Fcb::Named("SAVEGOLF.BAD")))
@@ -347,8 +341,8 @@ TEST(DosFilesTest, RenameReplacesAnOlderFileOfTheNewName) {
   EXPECT_FALSE(files.Rename(Fcb::Named("SAVEGOLF.BAD"), Fcb::Named("OTHER.TXT")));
   EXPECT_FALSE(files.Rename(Fcb::Named("HOLE01.DAT"), Fcb::Named("SAVEGOLF.BAD")))
       << "a course file is not in the data folder";
-  EXPECT_EQ(Entries(course.path()), std::vector<std::string>{"HOLE01.DAT"});
-  EXPECT_EQ(Entries(data.path()), std::vector<std::string>{"savegolf.bad"});
+  EXPECT_EQ(testing_support::FileNames(course.path()), std::vector<std::string>{"HOLE01.DAT"});
+  EXPECT_EQ(testing_support::FileNames(data.path()), std::vector<std::string>{"savegolf.bad"});
 }
 
 TEST(DosFilesTest, FilesAboveOneMebibyteAreRefused) {
@@ -434,7 +428,7 @@ TEST(DosFilesTest, AClosePlantedLinksCannotRedirect) {
   EXPECT_TRUE(std::filesystem::is_regular_file(
       std::filesystem::symlink_status(dir.path() / "data" / "SAVEGOLF.DAT")));
   EXPECT_EQ(ReadHostFile(dir.path() / "data" / "SAVEGOLF.DAT"), record);
-  EXPECT_EQ(Entries(dir.path() / "data"),
+  EXPECT_EQ(testing_support::FileNames(dir.path() / "data"),
             (std::vector<std::string>{"SAVEGOLF.DAT", "SAVEGOLF.DAT.new"}));
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/device_nodes.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -21,26 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::WriteFileWhole;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 std::span<const std::uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // Links planted where the writer might be led astray: at the destination itself,
@@ -62,28 +45,29 @@ TEST(WriteFileWhole, APlantedLinkNeverRedirectsTheWrite) {
     testing_support::TempDir dir;
     fs::create_directories(dir.path() / "victim");
     fs::create_directories(dir.path() / "out");
-    Put(dir.path() / "victim" / "file", "precious");
+    testing_support::WriteText(dir.path() / "victim" / "file", "precious");
     const fs::path out = dir.path() / "out" / "st.json";
     if (c.atDestination) fs::create_symlink("../victim/file", out);
     if (c.atOldTempName) fs::create_symlink("../victim/file", out.string() + ".new");
     std::string error;
     ASSERT_TRUE(WriteFileWhole(out, Bytes("{\"new\": 1}"), error)) << error;
-    EXPECT_EQ(Contents(dir.path() / "victim" / "file"), "precious");
+    EXPECT_EQ(testing_support::ReadText(dir.path() / "victim" / "file"), "precious");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out)));
-    EXPECT_EQ(Contents(out), "{\"new\": 1}");
-    EXPECT_EQ(Entries(dir.path() / "out").size(), c.atOldTempName ? 2u : 1u) << "no temporary left";
+    EXPECT_EQ(testing_support::ReadText(out), "{\"new\": 1}");
+    EXPECT_EQ(testing_support::FileNames(dir.path() / "out").size(), c.atOldTempName ? 2u : 1u)
+        << "no temporary left";
   }
 }
 
 TEST(WriteFileWhole, TheTemporaryIsCreatedExclusivelyAndNeverThroughALink) {
   testing_support::TempDir dir;
-  Put(dir.path() / "victim", "precious");
+  testing_support::WriteText(dir.path() / "victim", "precious");
   const fs::path planted = dir.path() / "taken";
   fs::create_symlink(dir.path() / "victim", planted);
   errno = 0;
   EXPECT_LT(platform::CreateTempFile(planted), 0);
   EXPECT_EQ(errno, EEXIST);
-  EXPECT_EQ(Contents(dir.path() / "victim"), "precious");
+  EXPECT_EQ(testing_support::ReadText(dir.path() / "victim"), "precious");
 }
 
 // A device given as the output is written directly and stays the device; its
@@ -151,7 +135,7 @@ TEST(WriteFileWhole, AFailedWriteOrSyncLeavesTheOldFileWhole) {
     SCOPED_TRACE(c.name);
     testing_support::TempDir dir;
     const fs::path out = dir.path() / "st.json";
-    Put(out, "old");
+    testing_support::WriteText(out, "old");
     std::vector<fs::path> temps;
     const auto opener = [&](const fs::path& temp) {
       temps.push_back(temp);
@@ -162,11 +146,11 @@ TEST(WriteFileWhole, AFailedWriteOrSyncLeavesTheOldFileWhole) {
     EXPECT_FALSE(
         WriteFileWhole(out, Bytes("new bytes"), error, platform::WhenPresent::Replace, opener));
     EXPECT_EQ(error, "cannot write " + out.string() + ": " + c.reason);
-    EXPECT_EQ(Contents(out), "old");
+    EXPECT_EQ(testing_support::ReadText(out), "old");
     ASSERT_EQ(temps.size(), 1u);
     EXPECT_EQ(temps[0].parent_path(), dir.path());
     EXPECT_TRUE(temps[0].filename().string().starts_with("st.json.new-")) << temps[0];
-    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"st.json"});
+    EXPECT_EQ(testing_support::FileNames(dir.path()), std::vector<std::string>{"st.json"});
   }
 }
 
@@ -175,33 +159,34 @@ TEST(WriteFileWhole, WhatItKeepsAndWhatItRefuses) {
   std::string error;
   // A replaced file keeps its permissions.
   const fs::path secret = dir.path() / "secret";
-  Put(secret, "old");
+  testing_support::WriteText(secret, "old");
   fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_TRUE(WriteFileWhole(secret, Bytes("new"), error)) << error;
   EXPECT_EQ(fs::status(secret).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
   // Keep: a file another run made first stays; a missing one is written.
   ASSERT_TRUE(WriteFileWhole(secret, Bytes("other"), error, platform::WhenPresent::Keep)) << error;
-  EXPECT_EQ(Contents(secret), "new");
+  EXPECT_EQ(testing_support::ReadText(secret), "new");
   ASSERT_TRUE(
       WriteFileWhole(dir.path() / "fresh", Bytes("made"), error, platform::WhenPresent::Keep))
       << error;
-  EXPECT_EQ(Contents(dir.path() / "fresh"), "made");
+  EXPECT_EQ(testing_support::ReadText(dir.path() / "fresh"), "made");
   // Refuse: the file there stays too, but the write says so; a missing one is written.
   EXPECT_FALSE(WriteFileWhole(secret, Bytes("other"), error, platform::WhenPresent::Refuse));
   EXPECT_EQ(error, "cannot write " + secret.string() + ": File exists");
-  EXPECT_EQ(Contents(secret), "new");
+  EXPECT_EQ(testing_support::ReadText(secret), "new");
   ASSERT_TRUE(
       WriteFileWhole(dir.path() / "fresh2", Bytes("made"), error, platform::WhenPresent::Refuse))
       << error;
-  EXPECT_EQ(Contents(dir.path() / "fresh2"), "made");
+  EXPECT_EQ(testing_support::ReadText(dir.path() / "fresh2"), "made");
   // A folder in the way, and a folder that is missing.
   fs::create_directory(dir.path() / "folder");
   EXPECT_FALSE(WriteFileWhole(dir.path() / "folder", Bytes("x"), error));
   EXPECT_EQ(error, "cannot write " + (dir.path() / "folder").string() + ": it is a directory");
   EXPECT_FALSE(WriteFileWhole(dir.path() / "missing" / "x", Bytes("x"), error));
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"folder", "fresh", "fresh2", "secret"}));
+  EXPECT_EQ(testing_support::FileNames(dir.path()),
+            (std::vector<std::string>{"folder", "fresh", "fresh2", "secret"}));
 }
 
 // A stream that is written as it goes, its header completed at the end.
@@ -214,11 +199,11 @@ TEST(OutputFile, StreamsAndPatchesItsStart) {
   ASSERT_TRUE(file.Write(Bytes("....-body-"), error)) << error;
   ASSERT_TRUE(file.Write(Bytes("more"), error)) << error;
   EXPECT_FALSE(fs::exists(out)) << "the name waits for the whole file";
-  EXPECT_EQ(Contents(file.TempPath()), "....-body-more");
+  EXPECT_EQ(testing_support::ReadText(file.TempPath()), "....-body-more");
   ASSERT_TRUE(file.WriteAt(0, Bytes("HEAD"), error)) << error;
   ASSERT_TRUE(file.Commit(error)) << error;
-  EXPECT_EQ(Contents(out), "HEAD-body-more");
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"sound.wav"});
+  EXPECT_EQ(testing_support::ReadText(out), "HEAD-body-more");
+  EXPECT_EQ(testing_support::FileNames(dir.path()), std::vector<std::string>{"sound.wav"});
 
   // Dropped before its end, it leaves nothing.
   {
@@ -226,7 +211,7 @@ TEST(OutputFile, StreamsAndPatchesItsStart) {
     ASSERT_TRUE(dropped.Open(dir.path() / "dropped", error)) << error;
     ASSERT_TRUE(dropped.Write(Bytes("half"), error)) << error;
   }
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"sound.wav"});
+  EXPECT_EQ(testing_support::FileNames(dir.path()), std::vector<std::string>{"sound.wav"});
 }
 
 // Only a regular file is read, within its limit; anything else is refused before
@@ -235,8 +220,8 @@ TEST(OutputFile, StreamsAndPatchesItsStart) {
 TEST(ReadRegularFile, RefusesWhatIsNotAFileOfItsSize) {
   testing_support::TempDir dir;
   const fs::path d = dir.path();
-  Put(d / "small", "12345");
-  Put(d / "large", std::string(100, 'x'));
+  testing_support::WriteText(d / "small", "12345");
+  testing_support::WriteText(d / "large", std::string(100, 'x'));
   fs::create_directory(d / "folder");
   ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", d / "zero");

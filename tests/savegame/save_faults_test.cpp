@@ -28,6 +28,7 @@
 #include "input/escape_menu.h"
 #include "input/key_input.h"
 #include "input/quit_path.h"
+#include "tests/support/files.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
@@ -36,20 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // An earlier save: hole 3, player 1 of 2.
 std::vector<std::uint8_t> OldSavedGame() {
@@ -143,8 +130,8 @@ TEST_P(SaveThatFails, SaysSoResumesAndLeavesTheOldFileWhole) {
     fs::permissions(rig.dir(), fs::perms::owner_all);
     if (seen == 77) GTEST_SKIP() << "cannot make the folder read-only here";
     EXPECT_EQ(seen, kAsExpected);
-    EXPECT_EQ(ReadBytes(rig.dir() / "SAVEGOLF.DAT"), OldSavedGame());
-    EXPECT_EQ(Entries(rig.dir()), std::vector<std::string>{"SAVEGOLF.DAT"})
+    EXPECT_EQ(testing_support::ReadBytes(rig.dir() / "SAVEGOLF.DAT"), OldSavedGame());
+    EXPECT_EQ(testing_support::FileNames(rig.dir()), std::vector<std::string>{"SAVEGOLF.DAT"})
         << "no temporary file is left behind";
   }
 }
@@ -247,7 +234,7 @@ TEST(SaveKilled, AtEveryFileCallLeavesTheOldFileOrTheNewWhole) {
     SetUpRound(rig);
     const std::optional<bool> killed = SaveKilledAtStop(rig, stop);
     ASSERT_TRUE(killed.has_value()) << "the traced save failed at stop " << stop;
-    const std::vector<std::uint8_t> now = ReadBytes(rig.dir() / "SAVEGOLF.DAT");
+    const std::vector<std::uint8_t> now = testing_support::ReadBytes(rig.dir() / "SAVEGOLF.DAT");
     if (!*killed) {
       // Not killed: the save ran to its end, and this is the new file.
       ASSERT_EQ(now.size(), 332u);

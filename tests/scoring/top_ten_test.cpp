@@ -20,6 +20,7 @@
 #include "scoring/scorecard.h"
 #include "tests/scoring/card_fixture.h"
 #include "tests/scoring/top_ten_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
@@ -34,20 +35,6 @@ using scoring_test::Typed;
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
 using testing_support::ScreenText;
-
-std::vector<std::uint8_t> Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 scoring::TopTenScore Score(const char* three) {
   return {static_cast<std::uint8_t>(three[0]), static_cast<std::uint8_t>(three[1]),
@@ -101,9 +88,9 @@ TEST_P(TopTen, EntersTheTotalWhereItBelongs) {
   if (!c.file) {
     EXPECT_FALSE(fs::exists(t.Table(2))) << "a table is never created";
   } else if (!c.written) {
-    EXPECT_EQ(Read(t.Table(2)), before);
+    EXPECT_EQ(testing_support::ReadBytes(t.Table(2)), before);
   } else {
-    const std::vector<std::uint8_t> now = Read(t.Table(2));
+    const std::vector<std::uint8_t> now = testing_support::ReadBytes(t.Table(2));
     EXPECT_EQ(TopTenEntries(now), c.after);
     ASSERT_EQ(now.size(), before.size());
     EXPECT_TRUE(std::equal(now.begin() + 250, now.end(), before.begin() + 250))
@@ -211,7 +198,7 @@ TEST(TopTenFile, NewEntryIsPaddedAndTrailingBytesStayWithTheirEntries) {
 
   scoring::ShowTopTen(t.rig.ctx(), Score(" 80"));
 
-  const std::vector<std::uint8_t> now = Read(t.Table(2));
+  const std::vector<std::uint8_t> now = testing_support::ReadBytes(t.Table(2));
   ASSERT_EQ(now.size(), 256u);
   EXPECT_EQ(std::string(now.begin(), now.begin() + 25), "Ann" + std::string(16, ' ') + " 80a\r\n");
   EXPECT_EQ(std::string(now.begin() + 25, now.begin() + 50), "Bob                 90a\r\n");
@@ -228,8 +215,9 @@ TEST(TopTenFile, AnotherSkillLevelsTableIsUntouched) {
 
   scoring::ShowTopTen(t.rig.ctx(), Score(" 80"));
 
-  EXPECT_EQ(Read(t.Table(3)), three);
-  EXPECT_EQ(TopTenEntries(Read(t.Table(2))), (std::vector<TopTenEntry>{{"Ann", " 80"}}));
+  EXPECT_EQ(testing_support::ReadBytes(t.Table(3)), three);
+  EXPECT_EQ(TopTenEntries(testing_support::ReadBytes(t.Table(2))),
+            (std::vector<TopTenEntry>{{"Ann", " 80"}}));
   EXPECT_EQ(t.writes, 1);
 }
 
@@ -238,8 +226,8 @@ TEST(TopTenFile, NameMatchesWithoutRegardToCase) {
   TopTenRig t(Typed("Ann"));
   t.rig.WriteFile("TopTen2.DAT", TopTenFile({}));
   scoring::ShowTopTen(t.rig.ctx(), Score(" 80"));
-  EXPECT_EQ(Entries(t.rig.dir()), std::vector<std::string>{"TopTen2.DAT"});
-  EXPECT_EQ(TopTenEntries(Read(t.rig.dir() / "TopTen2.DAT")),
+  EXPECT_EQ(testing_support::FileNames(t.rig.dir()), std::vector<std::string>{"TopTen2.DAT"});
+  EXPECT_EQ(TopTenEntries(testing_support::ReadBytes(t.rig.dir() / "TopTen2.DAT")),
             (std::vector<TopTenEntry>{{"Ann", " 80"}}));
 }
 
@@ -263,7 +251,7 @@ TEST(TopTenScreen, TheCardOfHole18HandsItsTotalOver) {
   scoring::ShowScorecard(t.rig.ctx());
 
   EXPECT_TRUE(t.rig.KeysExhausted());
-  EXPECT_EQ(TopTenEntries(Read(t.Table(2))),
+  EXPECT_EQ(TopTenEntries(testing_support::ReadBytes(t.Table(2))),
             (std::vector<TopTenEntry>{{"Bob", " 79"}, {"Ann", " 80"}, {"Cy", " 81"}}));
   EXPECT_EQ(t.rig.state().HoleNumber, 19);
 }
@@ -343,8 +331,8 @@ TEST_P(UnwritableTable, IsShownWithItsEntryAndRemembered) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kCannotMakeFault) GTEST_SKIP() << "the fault cannot be made here";
   EXPECT_EQ(WEXITSTATUS(status), kAsExpected) << "1: the screen, 2: GameState or the reason";
-  EXPECT_EQ(Read(t.Table(2)), old);
-  EXPECT_EQ(Entries(t.rig.dir()), std::vector<std::string>{"topten2.dat"});
+  EXPECT_EQ(testing_support::ReadBytes(t.Table(2)), old);
+  EXPECT_EQ(testing_support::FileNames(t.rig.dir()), std::vector<std::string>{"topten2.dat"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
