@@ -137,13 +137,16 @@ deb: deb-deps programs
 # test, whose game is compiled for the web, runs in `make test` only. Built with
 # clang, which compiles the sanitized tests in about half the time g++ takes, and
 # with the fuzz targets linked for libFuzzer, so that this one build also fuzzes
-# (`make fuzz-run FUZZ_BUILD=$(ASAN_BUILD)`, as CI does). Unoptimised, the tests'
-# own code compiles faster under the sanitizers than with -O1. A folder first made
-# with another compiler is made again.
+# (`make fuzz-run FUZZ_BUILD=$(ASAN_BUILD)`, as CI does). The game and the tools
+# are built with -O1, as the sanitizers advise, which plays the course tool's
+# checks and the whole rounds several times faster than -O0; the tests' own code
+# stays unoptimised (tests/CMakeLists.txt). A folder first made with another
+# compiler is made again.
 test-asan: deps fuzz-deps
 	@grep -qs '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' $(ASAN_BUILD)/CMakeCache.txt || rm -rf $(ASAN_BUILD)
-	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGOLF_SANITIZE=ON \
-	  -DGOLF_FUZZ=ON -DGOLF_LEAN_TESTS=OFF -DGOLF_BENCHMARKS=OFF -DGOLF_WERROR=$(WERROR)
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DGOLF_SANITIZE=ON -DGOLF_FUZZ=ON \
+	  -DGOLF_BENCHMARKS=OFF -DGOLF_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE browser
 
