@@ -84,7 +84,11 @@ need:
 	  fi; \
 	fi
 
-CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOLF_WERROR=$(WERROR)
+# CI's build carries line tables rather than full debugging information: a quarter
+# less compile time, and its failures still point at their lines.
+CI_FLAGS  := $(if $(CI),"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOLF_WERROR=$(WERROR) \
+             $(CI_FLAGS)
 
 # The whole build with the tests and benchmarks. A build folder first made by
 # `make play` (without them) takes them on here, keeping what it has built.
@@ -139,13 +143,14 @@ deb: deb-deps programs
 # with the fuzz targets linked for libFuzzer, so that this one build also fuzzes
 # (`make fuzz-run FUZZ_BUILD=$(ASAN_BUILD)`, as CI does). The game and the tools
 # are built with -O1, as the sanitizers advise, which plays the course tool's
-# checks and the whole rounds several times faster than -O0; the tests' own code
-# stays unoptimised (tests/CMakeLists.txt). A folder first made with another
+# checks and the whole rounds several times faster than -O0, and with line tables
+# for the sanitizers' reports rather than full debugging information (a fifth of
+# the compile time); the tests' own code stays unoptimised (tests/CMakeLists.txt). A folder first made with another
 # compiler is made again.
 test-asan: deps fuzz-deps
 	@grep -qs '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' $(ASAN_BUILD)/CMakeCache.txt || rm -rf $(ASAN_BUILD)
 	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
-	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DGOLF_SANITIZE=ON -DGOLF_FUZZ=ON \
+	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DGOLF_SANITIZE=ON -DGOLF_FUZZ=ON \
 	  -DGOLF_BENCHMARKS=OFF -DGOLF_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE browser
