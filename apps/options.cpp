@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "apps/speed_option.h"
 #include "platform/keyboard.h"
 
 namespace apps {
@@ -92,26 +93,6 @@ bool ParseWhole(std::string_view text, int low, int high, int& out) {
   const auto [at, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc{} || at != end || value < low || value > high) return false;
   out = value;
-  return true;
-}
-
-// A decimal number, "2", "0.5" or "1.25": digits with at most one point among or
-// before them, nothing else (no sign, blank, exponent or hexadecimal).
-bool ParseSpeed(std::string_view text, double& speed) {
-  const auto digits =
-      std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const auto points = std::count(text.begin(), text.end(), '.');
-  if (digits == 0 || points > 1 || static_cast<std::size_t>(digits + points) != text.size()) {
-    return false;
-  }
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [at, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-  if (ec != std::errc{} || at != end || !std::isfinite(value) || value < kMinSpeed ||
-      value > kMaxSpeed) {
-    return false;
-  }
-  speed = value;
   return true;
 }
 

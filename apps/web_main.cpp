@@ -1,18 +1,31 @@
 // The game on a web page: the program the page names (golf320 or golf640) over the
 // web back end, with the course preloaded into the page's files at /course and
 // the saved game and the top-ten tables in the browser's storage.
+//
+//   main PROGRAM [--input KEYFILE] [--speed F]
+//
+// as the page's address asks: a key file to play first, counted in keyboard checks
+// as --input plays it, then the page's keyboard; the speed as --speed.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "apps/chained_keys.h"
 #include "apps/course_file_notes.h"
 #include "apps/data_dirs.h"
+#include "apps/output_files.h"
+#include "apps/speed_option.h"
 #include "core/build_profile.h"
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
+#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/web/web_host.h"
@@ -34,6 +47,37 @@ constexpr WebProgram kPrograms[] = {
 // The keys of the session, written as a key file (docs/keys.md) that replays it
 // with --headless --input. Kept in the page's memory only.
 constexpr const char* kRecordingFolder = "/recordings";
+
+// What the page asks of the program besides its name.
+struct PageRequest {
+  std::string keyFile;  // in the page's files, fetched from the site; empty for none
+  std::string speed;    // as the address wrote it; empty for none
+};
+
+PageRequest ReadRequest(int argc, char** argv) {
+  PageRequest request;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string_view option = argv[i];
+    if (option == "--input") request.keyFile = argv[i + 1];
+    if (option == "--speed") request.speed = argv[i + 1];
+  }
+  return request;
+}
+
+// The key file's keys, or nothing with the page told why (the game then does not start).
+std::optional<std::vector<platform::ScriptedKey>> ReadReplay(const std::string& path) {
+  // The page names the file as its address did, without the folder it was put in.
+  const std::string shown = std::filesystem::path(path).filename().string();
+  std::string text;
+  std::string error;
+  if (!apps::ReadKeyFile(path, text, error)) {
+    platform::ShowPageMessage("the key file " + shown + " cannot be read: " + error, true);
+    return std::nullopt;
+  }
+  std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
+  if (!keys) platform::ShowPageMessage("the key file " + shown + ": " + error, true);
+  return keys;
+}
 
 }  // namespace
 
@@ -59,9 +103,23 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  const PageRequest request = ReadRequest(argc, argv);
+  std::vector<platform::ScriptedKey> script;
+  if (!request.keyFile.empty()) {
+    std::optional<std::vector<platform::ScriptedKey>> keys = ReadReplay(request.keyFile);
+    if (!keys) return 2;
+    script = std::move(*keys);
+  }
+
   platform::WebOptions options;
   options.programName = profile->programName;
   options.turnSeconds = profile->machine.turnSeconds;
+  if (!request.speed.empty() && !apps::ParseSpeed(request.speed, options.speed)) {
+    platform::ShowPageMessage("speed=" + platform::ShownText(request.speed) +
+                                  " is not a speed from 0.01 to 100, so the game runs at "
+                                  "the original's pace",
+                              false);
+  }
   platform::WebHost host(options);
   const std::filesystem::path course = "/course";
   const std::filesystem::path data = host.OpenDataFolder();
@@ -71,7 +129,18 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(kRecordingFolder);
   std::ofstream recordFile(std::filesystem::path(kRecordingFolder) / (name + "-keys.txt"));
   recordFile << "# keys typed into " << name << " on the web page; play back with --input\n";
-  platform::RecordingKeys keys(host.Keys(), recordFile);
+  // The key file plays first, then the page's keyboard. A closing line, where the
+  // recorded window was closed, ends the game there, as in the window.
+  const bool scriptCloses = !script.empty() && script.back().close;
+  platform::RecordingKeys* recording = nullptr;
+  platform::ScriptedKeys replay(std::move(script), [&recording, scriptCloses] {
+    if (!scriptCloses) return;
+    if (recording != nullptr) recording->RecordClose();
+    throw platform::HostQuit{};
+  });
+  apps::ChainedKeys typed(replay, host.Keys());
+  platform::RecordingKeys keys(typed, recordFile);
+  recording = &keys;
 
   platform::PcConfig config;
   config.directory = course;

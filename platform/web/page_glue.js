@@ -4,8 +4,9 @@
 //
 // The page gives Module.canvas (the <canvas> the picture goes on) and may give
 // Module.fullscreenElement (what Alt+Enter and Module.toggleFullscreen() put in
-// full screen; the canvas when not given) and Module.onGameEnded (called when the
-// game is over).
+// full screen; the canvas when not given), Module.onGameEnded (called when the
+// game is over) and Module.onGameMessage (called with a message for the player and
+// whether the game stopped because of it).
 
 mergeInto(LibraryManager.library, {
   $GolfPage: {
@@ -156,6 +157,12 @@ mergeInto(LibraryManager.library, {
     Module['toggleFullscreen'] = GolfPage.toggleFullscreen;
     GolfPage.channel = new MessageChannel();
     GolfPage.startAudio();
+  },
+
+  golf_page_message: function(text, stopped) {
+    var message = UTF8ToString(text);
+    (stopped ? console.error : console.warn)(message);
+    if (Module['onGameMessage']) Module['onGameMessage'](message, !!stopped);
   },
 
   // Sleeps `ms` milliseconds (0: only lets the page run), or until a key comes.

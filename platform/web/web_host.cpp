@@ -11,6 +11,7 @@
 // processor back to the page and return when their time is up or a key came.
 extern "C" {
 void golf_page_init(const char* program, int sampleRate);
+void golf_page_message(const char* text, int stopped);
 void golf_page_wait(int ms);
 void golf_page_open_data(const char* folder);
 void golf_page_data_stored();
@@ -58,6 +59,10 @@ constexpr std::size_t kKeyTextBytes = 64;
 char keyText[2 * kKeyTextBytes];
 
 }  // namespace
+
+void ShowPageMessage(const std::string& text, bool stopped) {
+  golf_page_message(text.c_str(), stopped ? 1 : 0);
+}
 
 WebHost::WebHost(const WebOptions& options)
     : options_(options),

@@ -22,6 +22,10 @@
 
 namespace platform {
 
+// Tells the player, on the page and in the browser's console. `stopped`: the game
+// does not start because of it.
+void ShowPageMessage(const std::string& text, bool stopped);
+
 struct WebOptions {
   std::string programName = "golf320";  // names the data folder and the pictures saved
   double speed = 1.0;                   // virtual time runs this many times the original's pace

@@ -17,6 +17,14 @@ the same way. Each program, opened again, must resume its own saved turn as a
 headless run resumes it from the same keys' saved game; a further reload must find
 the saved game gone (the resume deleted it) and show the title screen.
 
+Then the page's replay: a key file that does not parse, named in the address, stops
+the game with the parser's message on the page and in the console; a speed that is
+none is ignored with a message, the title shown. bench/round.keys, copied into the
+site and named in the address with speed=100, plays the whole round on golf320 to
+the top-ten table, which the canvas must show as the headless replay of the same
+file does; the page must have taken exactly the file's keys, and the browser's
+store must hold the top-ten table the headless replay wrote.
+
 Prints the size of the page's files, the time the build took and the time from
 loading the page to each program's title screen in the browser. Exits 77
 (skipped) where Emscripten or Chromium is missing.
@@ -67,6 +75,19 @@ SAMPLE_CANVAS = """
   }
   return btoa(text);
 })()
+"""
+
+# The bytes of one file kept in the browser's database of a folder of the page's files.
+STORED_FILE = """
+new Promise((done, failed) => {
+  const open = indexedDB.open('%s');
+  open.onerror = () => failed(open.error);
+  open.onsuccess = () => {
+    const file = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('%s');
+    file.onerror = () => failed(file.error);
+    file.onsuccess = () => done(file.result ? Array.from(file.result.contents) : null);
+  };
+})
 """
 
 # The names of the files kept in the browser's database of a folder of the page's
@@ -243,8 +264,9 @@ def main():
         browser = Browser(chromium, width=1800, height=1200, log=log)
         try:
             course = os.path.join(build, "course")
-            run(Page(browser, "golf320", golf320, course, work),
-                Page(browser, "golf640", golf640, course, work), browser, url)
+            page320 = Page(browser, "golf320", golf320, course, work)
+            run(page320, Page(browser, "golf640", golf640, course, work), browser, url)
+            replay(page320, browser, url, root, site)
         finally:
             browser.close()
             server.shutdown()
@@ -325,6 +347,84 @@ def run(golf320, golf640, browser, url):
     resume(golf640, browser, url, saved640, title640)
     print("the page plays golf320 and golf640 as the headless game does, and keeps "
           "each one's saved game")
+
+
+def key_lines(text):
+    return [line.strip() for line in text.splitlines()
+            if line.strip() and not line.lstrip().startswith("#")]
+
+
+def notice_text(browser, limit=30):
+    """The page's notice once it is shown over the canvas."""
+    deadline = time.monotonic() + limit
+    while not browser.evaluate("!document.getElementById('notice').hidden && "
+                               "!document.getElementById('notice').textContent.startsWith('Load')"):
+        if time.monotonic() > deadline:
+            raise SystemExit("the page shows no notice")
+        time.sleep(0.1)
+    return browser.evaluate("document.getElementById('notice').textContent")
+
+
+def console_said(browser, text):
+    said = [" ".join(str(a.get("value", "")) for a in event.get("args", []))
+            for event in browser.events("Runtime.consoleAPICalled")]
+    if not any(text in line for line in said):
+        raise SystemExit(f"the console did not say {text!r}: {said}")
+
+
+def replay(page, browser, url, root, site):
+    """The page's replay of a key file named in its address, and its speed."""
+    # A key file that does not parse: the game does not start; the parser's message,
+    # as --input gives it, is on the page and in the console.
+    bad = ["0 y", "3 nosuchkey"]
+    with open(os.path.join(site, "bad.keys"), "w") as out:
+        out.write("".join(line + "\n" for line in bad))
+    headless = subprocess.run([page.golf, "--headless", "--dir", page.work, "--input",
+                               os.path.join(site, "bad.keys")], capture_output=True, text=True)
+    error = headless.stderr.strip().split("bad.keys: ", 1)[-1]
+    if headless.returncode == 0 or not error.startswith("line 2"):
+        raise SystemExit(f"the headless program took the bad key file: {headless.stderr!r}")
+    browser.events("Runtime.consoleAPICalled")
+    browser.navigate(f"{url}?golf320&keys=bad.keys")
+    shown = notice_text(browser)
+    if not shown.startswith(f"the key file bad.keys: {error}"):
+        raise SystemExit(f"the page says {shown!r} of the bad key file, not {error!r}")
+    console_said(browser, f"the key file bad.keys: {error}")
+    print(f"a bad key file: the page says {shown!r}")
+
+    # A speed that is none: ignored with a message, the game at the original's pace.
+    title, _ = page.headless([])
+    browser.navigate(f"{url}?golf320&speed=fast")
+    page.wait_showing(title, "the title screen at the original's pace")
+    message = browser.evaluate("document.getElementById('messages').textContent")
+    if "speed=fast" not in message:
+        raise SystemExit(f"the page says {message!r} of speed=fast")
+    console_said(browser, "speed=fast")
+
+    # The whole round at a hundred times the pace, to the top-ten table.
+    source = os.path.join(root, "bench", "round.keys")
+    shutil.copy(source, os.path.join(site, "round.keys"))
+    with open(source) as keys:
+        expected_keys = key_lines(keys.read())
+    picture, folder = page.headless(expected_keys)
+    started = time.monotonic()
+    browser.navigate(f"{url}?golf320&keys=round.keys&speed=100")
+    page.wait_showing(picture, "the top-ten table at the round's end", limit=120)
+    print(f"golf320 played bench/round.keys at speed 100 in "
+          f"{time.monotonic() - started:.1f} s from loading the page")
+    if (taken := page.recorded()) != expected_keys:
+        raise SystemExit(f"the page took {len(taken)} keys of the replay, not the file's "
+                         f"{len(expected_keys)}")
+    table = "topten4.dat"  # skill 4, as the round was planned
+    with open(os.path.join(folder, table), "rb") as written:
+        expected_table = list(written.read())
+    deadline = time.monotonic() + 10
+    while (stored := browser.evaluate(STORED_FILE % ("/data/golf320", f"/data/golf320/{table}"))
+           ) != expected_table:
+        if time.monotonic() > deadline:
+            raise SystemExit(f"the browser's {table} is not the one the headless replay wrote")
+        time.sleep(0.2)
+    print(f"the browser's store holds the {table} of the headless replay")
 
 
 if __name__ == "__main__":
