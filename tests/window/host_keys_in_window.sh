@@ -96,7 +96,10 @@ checks_before() { awk -v key="$1" '$2 == key { print $1; exit }' "$(growing)"; }
 start --scale 3 --dir "$work/window" --record "$work/keys.txt" --state "$work/window.json" \
   --screenshot "$work/window.png"
 expect_title "Merlow golf (golf320)"
-xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no 64 x 64 icon"
+# The icon reaches the X server with the window's first requests, which the
+# program may not have sent yet when the window is first found.
+has_icon() { xprop -id "$wid" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (64 x 64)'; }
+wait_for 10 has_icon || fail "the window has no 64 x 64 icon"
 echo "the window carries the icon"
 
 # The window's keys at the first question.
