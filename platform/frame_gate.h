@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include "platform/pacer.h"
+#include "platform/turns.h"
+#include "platform/video_bios.h"
+
 namespace platform {
 
 class FrameGate {
@@ -30,5 +34,14 @@ class FrameGate {
   int shownBlink_ = -1;
   bool pending_ = false;
 };
+
+// The text cursor's blink phase at virtual time `turns`: it blinks as the adapter
+// shows it, 8 frames lit and 8 dark; graphics modes have no cursor (-1).
+int CursorBlinkPhase(const VideoBios& screen, Turns turns);
+
+// The wall tick a sleep meant to last until `targetTicks` (from `wall`) wakes at:
+// sooner for a frame the gate holds back or for the text cursor's next blink.
+std::uint64_t WakeTicks(std::uint64_t targetTicks, std::uint64_t wall, const FrameGate& frames,
+                        const Pacer& pacer, const VideoBios& screen);
 
 }  // namespace platform

@@ -41,14 +41,6 @@ constexpr std::uint64_t kPresentIntervalTicks = kTicksPerSecond / 60;
 // between the game's looks at the clock and the requests' jitter.
 constexpr SpeakerStream::Timing kAudioTiming{0.030, 1024};
 
-// The text cursor blinks as the adapter shows it: 8 frames lit, 8 dark.
-Turns BlinkPhaseTurns(const VideoBios& screen) { return 8 * screen.Timing().frameTurns; }
-
-int BlinkPhase(const VideoBios& screen, Turns turns) {
-  if (!screen.IsTextMode()) return -1;
-  return static_cast<int>((turns / BlinkPhaseTurns(screen)) % 2);
-}
-
 std::uint64_t WallTicks() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 
 // The page has one game, and so one host.
@@ -175,13 +167,7 @@ void WebHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios& s
     // Less than a millisecond to go is within the pacing's slack.
     const auto targetMs = static_cast<int>((targetTicks - wall) / 1000);
     if (targetMs < 1) return;
-    std::uint64_t wake = targetTicks;
-    if (frames_.Pending()) wake = std::min(wake, std::max(frames_.NextTicks(), wall));
-    if (screen.IsTextMode()) {
-      const Turns phase = BlinkPhaseTurns(screen);
-      const Turns nextBlink = (pacer_.TurnsAt(wall) / phase + 1) * phase;
-      wake = std::min(wake, pacer_.TargetTicks(nextBlink));
-    }
+    const std::uint64_t wake = WakeTicks(targetTicks, wall, frames_, pacer_, screen);
     // A frame or a blink is woken for a little late rather than early.
     const int ms =
         wake == targetTicks ? targetMs : std::max(1, static_cast<int>((wake - wall + 999) / 1000));
@@ -209,7 +195,8 @@ void WebHost::PresentIfDue(Turns now, const VideoBios& screen) {
   // The cursor blinks in wall time, also while virtual time stands (line input) or
   // runs ahead (a busy-wait about to be slept, a key wait).
   const Turns displayTurns = pacer_.Anchored() ? pacer_.TurnsAt(wall) : now;
-  if (!frames_.Due(wall, screen.Generation(), BlinkPhase(screen, displayTurns), resized)) return;
+  if (!frames_.Due(wall, screen.Generation(), CursorBlinkPhase(screen, displayTurns), resized))
+    return;
   Present(displayTurns, screen);
 }
 

@@ -26,15 +26,6 @@ constexpr int kDefaultRefreshHz = 60;
 // this often (and keeps its picture drawn when it is uncovered).
 constexpr int kPausedWaitMs = 100;
 
-// The text cursor blinks as the adapter shows it: 8 frames lit, 8 dark.
-Turns BlinkPhaseTurns(const VideoBios& screen) { return 8 * screen.Timing().frameTurns; }
-
-// The text cursor's blink phase; graphics modes have no cursor.
-int BlinkPhase(const VideoBios& screen, Turns turns) {
-  if (!screen.IsTextMode()) return -1;
-  return static_cast<int>((turns / BlinkPhaseTurns(screen)) % 2);
-}
-
 // SDL's video drivers that show nothing: it falls back to them when no display can
 // be reached, and the game would then wait for ever for keys nobody can type.
 constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
@@ -214,13 +205,7 @@ void WindowHost::WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios
     // Less than a millisecond to go is within the pacing's slack.
     const auto targetMs = static_cast<int>((targetTicks - wall) * 1000 / tickHz);
     if (targetMs < 1) return;
-    std::uint64_t wake = targetTicks;
-    if (frames_.Pending()) wake = std::min(wake, std::max(frames_.NextTicks(), wall));
-    if (screen.IsTextMode()) {
-      const Turns phase = BlinkPhaseTurns(screen);
-      const Turns nextBlink = (pacer_.TurnsAt(wall) / phase + 1) * phase;
-      wake = std::min(wake, pacer_.TargetTicks(nextBlink));
-    }
+    const std::uint64_t wake = WakeTicks(targetTicks, wall, frames_, pacer_, screen);
     // A frame or a blink is woken for a little late rather than early: a fraction
     // of a millisecond is not seen, and a sleep rounded down to nothing would spin.
     const int ms =
@@ -435,7 +420,8 @@ void WindowHost::PresentIfDue(Turns now, const VideoBios& screen) {
   // The cursor blinks in wall time, also while virtual time stands (line input) or
   // runs ahead (a busy-wait about to be slept, a key wait).
   const Turns displayTurns = pacer_.Anchored() ? pacer_.TurnsAt(wall) : now;
-  if (!frames_.Due(wall, screen.Generation(), BlinkPhase(screen, displayTurns), redraw_)) return;
+  if (!frames_.Due(wall, screen.Generation(), CursorBlinkPhase(screen, displayTurns), redraw_))
+    return;
   redraw_ = false;
   Present(displayTurns, screen);
 }
