@@ -6,7 +6,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/whole_file.h"
+#include "host/files/whole_file.h"
 
 namespace platform {
 
@@ -102,12 +102,12 @@ struct DosFiles::OpenFile {
 DosFiles::DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory)
     : directory_(std::move(directory)),
       dataDirectory_(dataDirectory.empty() ? directory_ : std::move(dataDirectory)),
-      openTemp_(CreateTempFile) {}
+      openTemp_(host::CreateTempFile) {}
 
 DosFiles::~DosFiles() = default;
 
 void DosFiles::SetTempFileOpener(TempFileOpener opener) {
-  openTemp_ = opener ? std::move(opener) : TempFileOpener(CreateTempFile);
+  openTemp_ = opener ? std::move(opener) : TempFileOpener(host::CreateTempFile);
 }
 
 const std::filesystem::path& DosFiles::FolderFor(const Fcb& fcb) const {
@@ -161,7 +161,7 @@ bool DosFiles::Open(Fcb& fcb) {
   if (path.empty()) {
     error = "cannot read " + (FolderFor(fcb) / fcb.DottedName()).string() + ": " +
             std::strerror(ENOENT);
-  } else if (ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
+  } else if (host::ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
     openFailures_.erase(UpperCase(fcb.DottedName()));
     Attach(fcb, std::move(path), std::move(bytes));
     return true;
@@ -208,7 +208,7 @@ bool DosFiles::Close(Fcb& fcb) {
 
 bool DosFiles::ReplaceWhole(const std::filesystem::path& target,
                             const std::vector<std::uint8_t>& bytes, std::string& error) {
-  return WriteFileWhole(target, bytes, error, WhenPresent::Replace, openTemp_);
+  return host::WriteFileWhole(target, bytes, error, host::WhenPresent::Replace, openTemp_);
 }
 
 bool DosFiles::Delete(Fcb& fcb) {

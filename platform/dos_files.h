@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/whole_file.h"
+#include "host/files/whole_file.h"
 
 namespace platform {
 
@@ -44,7 +44,7 @@ enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 
 // resumed is set aside; matched without regard to case), so no name can reach
 // outside the game's directory. A file is read whole when it is opened, and only a
 // regular file (or a link to one) of at most 1 MiB is opened at all. A file the
-// game writes is written through platform::OutputFile at close: to a fresh
+// game writes is written through host::OutputFile at close: to a fresh
 // temporary file beside its name, flushed, and renamed over it, so it is replaced
 // whole or not at all.
 class DosFiles {
@@ -84,9 +84,9 @@ class DosFiles {
   std::string WhyNotWritten(const Fcb& fcb) const;
 
   // Opens the temporary file a close writes before renaming it over the target
-  // (platform::CreateTempFile). Tests replace it to make the write fail as a full
+  // (host::CreateTempFile). Tests replace it to make the write fail as a full
   // disk does; an empty function restores the ordinary one.
-  using TempFileOpener = platform::TempFileOpener;
+  using TempFileOpener = host::TempFileOpener;
   void SetTempFileOpener(TempFileOpener opener);
 
  private:

@@ -37,7 +37,7 @@ while IFS= read -r entry || [ -n "$entry" ]; do
     fail "$table:$num: neither a unit, the host line nor a library line: $entry"
   fi
 done <"$table"
-# Deepest units first, so platform/window/... is found before platform/...
+# Deepest units first, so host/window/... is found before host/...
 mapfile -t units < <(printf '%s\n' "${!allowed[@]}" | awk '{ print length, $0 }' | sort -rn | cut -d' ' -f2)
 
 # Sets `found` to the unit a path lies in, or to nothing.
@@ -77,7 +77,7 @@ for file in "${files[@]}"; do
   if [ -z "$found" ]; then
     fail "$file: $folder/ holds C++ sources but is not a unit of $table"
   elif [ "$folder" != "$found" ] && [[ " ${!allowed[*]} " == *" $found/"* ]]; then
-    # A unit split into units of its own (platform/ and its back ends) has no
+    # A unit split into units of its own (host/, its files and back ends) has no
     # other folders: a new one needs its own line.
     rest=${folder#"$found"/}
     fail "$file: $found/${rest%%/*}/ holds C++ sources but is not a unit of $table"

@@ -49,7 +49,7 @@ struct TopTenRig {
     display::SetUpGraphicsScreen(rig.ctx(), 0);
     rig.pc().Files().SetTempFileOpener([this](const fs::path& temp) {
       ++writes;
-      return platform::CreateTempFile(temp);
+      return host::CreateTempFile(temp);
     });
   }
   fs::path Table(int skill) const {

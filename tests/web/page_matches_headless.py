@@ -54,7 +54,7 @@ PAGE_FILES = ("index.html", "golf.js", "golf.wasm", "golf.data")
 SETTLE_CHECKS = 100
 
 # The canvas sampled at the centre of each screen pixel's area, within the 4:3
-# rectangle the back end draws into (platform::FitPicture), as base64 RGB bytes.
+# rectangle the back end draws into (host::FitPicture), as base64 RGB bytes.
 SAMPLE_CANVAS = """
 (() => {
   const canvas = Module.canvas, cw = canvas.width, ch = canvas.height;
