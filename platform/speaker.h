@@ -1,9 +1,8 @@
-// The interval timer's channel 2 and the speaker gate, and what they played.
+// The interval timer's channel 2 and the speaker gate; every change of what they
+// play is passed to the listeners (the host's audio and recorders).
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <string>
 #include <vector>
 
 #include "platform/turns.h"

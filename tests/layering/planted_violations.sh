@@ -22,6 +22,12 @@ cases=$(
   cat <<'EOF'
 game includes a window back end|game/planted.cpp|new|#include "host/window/window_host.h"\n\n#include "core/forbidden_host_calls.h"\n|game/ may not include host/window/window_host.h
 the course tool includes a window back end|tools/golfcourse/planted.cpp|new|#include "host/window/speaker_audio.h"\n|tools/ may not include host/window/speaker_audio.h
+game includes the host toolkit|game/planted.cpp|new|#include "host/png_writer.h"\n\n#include "core/forbidden_host_calls.h"\n|game/ may not include host/png_writer.h
+display includes the whole-file writer|display/planted.h|new|#pragma once\n#include "host/files/whole_file.h"\n|display/ may not include host/files/whole_file.h
+the emulated PC includes the host toolkit above it|platform/planted.cpp|new|#include "host/pacer.h"\n|platform/ may not include host/pacer.h
+the host's files include the emulated PC above them|host/files/planted.cpp|new|#include "platform/pc.h"\n|host/files/ may not include platform/pc.h
+a header of the emulated PC includes a host header|platform/planted.h|new|#pragma once\n#include <filesystem>\n|a header of platform/ is seen by the game's units, so it may not include the host header <filesystem>
+a header of the emulated PC includes the whole-file writer|platform/planted.h|new|#pragma once\n#include "host/files/whole_file.h"\n|a header of platform/ is seen by the game's units, so it may not include host/files/whole_file.h
 shot includes the game flow above it|shot/planted.h|new|#pragma once\n#include "game/round.h"\n|shot/ may not include game/round.h
 a folder that is not a unit|replay/planted.cpp|new|int planted;\n|replay/ holds C++ sources but is not a unit
 a back end folder that is not a unit|host/ega/planted.cpp|new|int planted;\n|host/ega/ holds C++ sources but is not a unit

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "host/files/whole_file.h"
 #include "scoring/scorecard.h"
 #include "tests/scoring/card_fixture.h"
 #include "tests/scoring/top_ten_fixture.h"
