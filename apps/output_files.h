@@ -1,4 +1,4 @@
-// The files the program was asked to write and read, through the platform's one
+// The files the program was asked to write and read, through the host's one
 // write-whole routine (host/files/whole_file.h).
 #pragma once
 
