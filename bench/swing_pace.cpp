@@ -194,8 +194,8 @@ int main(int argc, char** argv) {
       const Timed barSteps = Steps(window, positions - 20, skill, club.club, bar);
       const Timed sweep = Steps(window, positions, skill, club.club, bar);
       std::printf("%-6d %-7s | %9.2f ms %11.0f ms | %9.3f ms %13.0f ms |", skill, club.name,
-                  faceTurn.virtualMs / 32, faceTurn.virtualMs, barSteps.virtualMs / (positions - 20),
-                  sweep.virtualMs);
+                  faceTurn.virtualMs / 32, faceTurn.virtualMs,
+                  barSteps.virtualMs / (positions - 20), sweep.virtualMs);
       if (window) {
         std::printf(" face turn %5.0f ms, sweep %5.0f ms", faceTurn.wallMs, sweep.wallMs);
       }

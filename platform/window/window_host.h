@@ -135,7 +135,7 @@ class WindowHost final : public Host, public SpeakerListener {
   std::uint64_t eventIntervalTicks_;
   std::uint64_t nextEventsTicks_ = 0;
   FrameGate frames_;
-  bool redraw_ = true;         // the window needs the whole picture again (resized, exposed)
+  bool redraw_ = true;  // the window needs the whole picture again (resized, exposed)
   bool fullscreen_ = false;
   ScalingMode scaling_;
   std::string program_;
