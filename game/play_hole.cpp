@@ -1,5 +1,6 @@
 #include "game/play_hole.h"
 
+#include "core/flag_byte.h"
 #include "core/stroke_digits.h"
 #include "display/display.h"
 #include "green/play_green.h"
@@ -71,10 +72,11 @@ void PlayHole(core::Context& ctx) {
 
     state.ShotSpot = state.BallPosition;
     shot::FlyBall(ctx);
-    if (state.BallLostFlag != 0xFF && state.Map[state.BallPosition] == kWaterUnderBall) {
+    if (state.BallLostFlag != core::kFlagSet && state.Map[state.BallPosition] == kWaterUnderBall) {
       shot::HandleWater(ctx);
     }
-    if (state.BallLostFlag == 0xFF || state.Map[state.BallPosition] == kOutOfBoundsUnderBall) {
+    if (state.BallLostFlag == core::kFlagSet ||
+        state.Map[state.BallPosition] == kOutOfBoundsUnderBall) {
       OutOfBounds(ctx);
       continue;
     }

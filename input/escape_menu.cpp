@@ -1,5 +1,6 @@
 #include "input/escape_menu.h"
 
+#include "core/flag_byte.h"
 #include "display/display.h"
 #include "input/key_input.h"
 #include "input/quit_path.h"
@@ -18,7 +19,7 @@ constexpr std::uint8_t kPromptColumn = 0;
 
 void EscapeMenu(core::Context& ctx) {
   core::GameState& state = ctx.state;
-  state.EscMenuActive = kEscMenuUp;
+  state.EscMenuActive = core::kFlagSet;
   display::SaveScreen(ctx);
   display::PrintAt(ctx, kEscapePrompt, kPromptRow, kPromptColumn);
 

@@ -9,10 +9,6 @@
 
 namespace input {
 
-// EscMenuActive while the menu is up: the help page and the spreadsheet then do
-// nothing, since the menu holds the one screen-save area.
-constexpr std::uint8_t kEscMenuUp = 0xFF;
-
 // On text row 24 from column 0. 39 characters, the last a blank, so that the key
 // reader's marker blinks after it and the bottom row never scrolls.
 constexpr std::string_view kEscapePrompt = "ESCAPE!! - (s)ave, (k)ill or (r)esume? ";

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/club_table.h"
+#include "core/flag_byte.h"
 #include "display/display.h"
 #include "platform/keyboard.h"
 #include "screens/decoy_page.h"
@@ -13,7 +14,6 @@
 namespace screens {
 namespace {
 
-constexpr std::uint8_t kEscMenuUp = 0xFF;
 constexpr std::uint8_t kMonoTextMode = 2;      // 80 x 25 black and white text
 constexpr std::uint8_t kPageAttribute = 0x0F;  // bright white on black
 constexpr std::uint8_t kLastColumn = 79;
@@ -127,7 +127,7 @@ void ActOn(platform::Pc& pc, DecoyKey key) {
 
 void ShowDecoyScreen(core::Context& ctx) {
   // The Esc menu holds the one screen-save area; F9 does nothing while it is up.
-  if (ctx.state.EscMenuActive == kEscMenuUp) return;
+  if (ctx.state.EscMenuActive == core::kFlagSet) return;
   platform::Pc& pc = ctx.pc;
 
   display::SaveScreen(ctx);

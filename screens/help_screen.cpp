@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/flag_byte.h"
 #include "display/display.h"
 #include "screens/help_page.h"
 
@@ -11,7 +12,6 @@
 namespace screens {
 namespace {
 
-constexpr std::uint8_t kEscMenuUp = 0xFF;
 constexpr std::uint8_t kColourTextMode = 3;         // 80 x 25 colour text
 constexpr std::uint8_t kPageAttribute = 0x1B;       // light cyan on blue
 constexpr std::uint8_t kHighlightAttribute = 0x1E;  // yellow on blue
@@ -33,7 +33,7 @@ void WaitForAnyKey(platform::Pc& pc) {
 
 void ShowHelpScreen(core::Context& ctx) {
   // The Esc menu holds the one screen-save area; F1 does nothing while it is up.
-  if (ctx.state.EscMenuActive == kEscMenuUp) return;
+  if (ctx.state.EscMenuActive == core::kFlagSet) return;
   platform::Pc& pc = ctx.pc;
 
   display::SaveScreen(ctx);

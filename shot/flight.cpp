@@ -1,5 +1,6 @@
 #include "shot/flight.h"
 
+#include "core/flag_byte.h"
 #include "course/geometry.h"
 #include "course/terrain.h"
 #include "display/display.h"
@@ -15,7 +16,6 @@ namespace {
 
 namespace terrain = course::terrain;
 
-constexpr std::uint8_t kLost = 0xFF;
 // A move is made once a sixteenth-of-a-cell fraction has added up to a whole cell.
 constexpr std::uint8_t kSixteenths = 16;
 constexpr std::uint16_t kLastColumn = core::kMapColumns - 1;
@@ -124,7 +124,7 @@ void FlyBall(core::Context& ctx) {
       lost = !MoveAlong(direction.RowSign, flight.BallRow, kLastRow, next, kRowCells);
     }
     if (lost) {
-      state.BallLostFlag = kLost;
+      state.BallLostFlag = core::kFlagSet;
       state.BallPosition = pos;
       return;
     }

@@ -1,5 +1,6 @@
 #include "shot/power_bar.h"
 
+#include "core/flag_byte.h"
 #include "display/byte_block.h"
 #include "display/display.h"
 #include "display/screen.h"
@@ -14,7 +15,6 @@ namespace shot {
 
 namespace {
 
-constexpr std::uint8_t kBallShown = 0xFF;
 constexpr std::uint8_t kBallHidden = 0x00;
 
 const display::PowerBarLayout& Bar(const core::Context& ctx) {
@@ -41,7 +41,7 @@ void BlinkBall(core::Context& ctx) {
   if (state.TickCounter % 4 != 0) return;
   state.BlinkState = static_cast<std::uint8_t>(~state.BlinkState);
   if (state.BlinkState == kBallHidden) display::ClearBallMarker(ctx, state.BallPosition);
-  if (state.BlinkState == kBallShown) display::SetBallMarker(ctx, state.BallPosition);
+  if (state.BlinkState == core::kFlagSet) display::SetBallMarker(ctx, state.BallPosition);
 }
 
 void ExtendPowerBar(core::Context& ctx, std::uint16_t position) {
@@ -61,7 +61,7 @@ std::uint8_t RunPowerBar(core::Context& ctx) {
   while (input::PollKey(ctx)) {
   }
   state.TickCounter = 0;
-  state.BlinkState = kBallShown;
+  state.BlinkState = core::kFlagSet;
   state.PowerDelay = PowerDelayOf(ctx);
   const display::PowerBarLayout& bar = Bar(ctx);
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/flag_byte.h"
 #include "core/stroke_digits.h"
 #include "course/terrain.h"
 #include "display/display.h"
@@ -16,7 +17,6 @@ namespace {
 
 namespace terrain = course::terrain;
 
-constexpr std::uint8_t kLost = 0xFF;
 // Past the last water cell the drop goes on this many cells, so that the ball is
 // not dropped at the water's very edge.
 constexpr int kStepsPastWater = 3;
@@ -58,7 +58,7 @@ void HandleWater(core::Context& ctx) {
     const std::uint8_t cell = inside ? state.Map[state.BallPosition] : terrain::kOutOfBounds;
     if (cell == terrain::kOutOfBounds) {
       display::ClearBallMarker(ctx, state.Drop.WaterSpot);
-      state.BallLostFlag = kLost;
+      state.BallLostFlag = core::kFlagSet;
       return;
     }
     // A drop never stops in water or on a tree: at least four cells further on.
