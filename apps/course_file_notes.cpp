@@ -2,10 +2,11 @@
 
 namespace apps {
 
-std::vector<std::string> CourseFileNotes(const core::GameState& state, const WhyNotOpened& why) {
+std::vector<std::string> CourseFileNotes(const core::GameState& state, const core::RunNotes& run,
+                                         const WhyNotOpened& why) {
   std::vector<std::string> notes;
-  if (state.CourseFileShort != 0) {
-    notes.push_back(state.ShortCourseFile.DottedName() +
+  if (run.CourseFileShort != 0) {
+    notes.push_back(run.ShortCourseFile.DottedName() +
                     " ends before its picture is complete; it was treated as missing");
   }
   // The round ended there, or the title or practice screen went on without its
@@ -14,7 +15,7 @@ std::vector<std::string> CourseFileNotes(const core::GameState& state, const Why
       state.CourseFileMissing != 0 && !reason.empty()) {
     notes.push_back(reason);
   }
-  if (state.GreenFileMissing != 0) {
+  if (run.GreenFileMissing != 0) {
     const std::string reason = why(state.GreenFile);
     notes.push_back((reason.empty() ? state.GreenFile.DottedName() + " is missing" : reason) +
                     "; the round ended when the ball came to rest on its green");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/run_notes.h"
 #include "platform/dos_files.h"
 
 namespace apps {
@@ -18,6 +19,7 @@ using WhyNotOpened = std::function<std::string(const platform::Fcb&)>;
 // picture: a file too short for its picture, the last hole file asked for that
 // could not be read, and a green file that could not be read. Empty when there is
 // none.
-std::vector<std::string> CourseFileNotes(const core::GameState& state, const WhyNotOpened& why);
+std::vector<std::string> CourseFileNotes(const core::GameState& state, const core::RunNotes& notes,
+                                         const WhyNotOpened& why);
 
 }  // namespace apps

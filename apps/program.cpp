@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "apps/chained_keys.h"
-#include "apps/course_file_notes.h"
 #include "apps/data_dirs.h"
 #include "apps/end_at_close.h"
 #include "apps/options.h"
@@ -18,12 +17,12 @@
 #include "apps/pictures_dir.h"
 #include "apps/program_manual.h"
 #include "apps/recording_file.h"
+#include "apps/run_report.h"
 #include "apps/screenshot_file.h"
 #include "apps/settings_file.h"
 #include "apps/state_json.h"
 #include "apps/window_icon.h"
-#include "core/context.h"
-#include "core/game_state.h"
+#include "core/session.h"
 #include "game/run_game.h"
 #include "host/files/whole_file.h"
 #include "host/headless/headless_host.h"
@@ -31,10 +30,9 @@
 #include "host/scan_out.h"
 #include "host/wav_recorder.h"
 #include "host/window/window_host.h"
+#include "platform/host_with_keys.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
-#include "platform/speaker.h"
-#include "savegame/saved_game_check.h"
 
 namespace apps {
 
@@ -44,13 +42,14 @@ namespace {
 int WindowBaseWidth(const core::BuildProfile& profile) { return profile.pictureWidth; }
 int WindowBaseHeight(const core::BuildProfile& profile) { return profile.pictureWidth * 3 / 4; }
 
-class Session {
+// One run of the program: the game over a back end with the outputs the options
+// ask for.
+class ProgramRun {
  public:
-  Session(const ProgramInfo& info, const Options& options, const GameDirectories& dirs)
+  ProgramRun(const ProgramInfo& info, const Options& options, const GameDirectories& dirs)
       : info_(info),
         options_(options),
         dirs_(dirs),
-        state_(std::make_unique<core::GameState>()),
         wav_(info.profile.machine.turnSeconds / options.speed) {}
 
   void Report(const std::string& message) const {
@@ -69,19 +68,22 @@ class Session {
   // The screen, the state and the map as they are now: written once, at the first
   // of the moments the options name (keys used up, window closed, program's end).
   void WriteSnapshots() {
-    if (snapshotsWritten_ || pc_ == nullptr) return;
+    if (snapshotsWritten_ || session_ == nullptr) return;
     snapshotsWritten_ = true;
+    const platform::Pc& pc = session_->Pc();
+    const core::GameState& state = session_->State();
     std::string error;
     if (!options_.screenshot.empty()) {
       host::Frame frame;
-      host::ScanOut(pc_->Screen(), pc_->Now(), frame);
+      host::ScanOut(pc.Screen(), pc.Now(), frame);
       if (!host::WritePng(frame, options_.screenshot, error)) Fail(error);
     }
     if (!options_.state.empty() &&
-        !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen(), pc_->Now()), error)) {
+        !WriteWholeFile(options_.state, StateJson(state, session_->Notes(), pc.Screen(), pc.Now()),
+                        error)) {
       Fail(error);
     }
-    if (!options_.dumpMap.empty() && !host::WriteFileWhole(options_.dumpMap, state_->Map, error)) {
+    if (!options_.dumpMap.empty() && !host::WriteFileWhole(options_.dumpMap, state.Map, error)) {
       Fail(error);
     }
   }
@@ -101,8 +103,9 @@ class Session {
     }
   }
 
-  // Plays the game on `host` with `keys`; returns the exit code.
-  int Play(platform::Host& host, platform::KeySource& keys, platform::SpeakerListener* audio) {
+  // Plays the game on `backEnd` with `keys` (its own, or a key file's before them);
+  // returns the exit code.
+  int Play(platform::Host& backEnd, platform::KeySource& keys) {
     RecordingFile recordFile;
     std::optional<platform::RecordingKeys> recording;
     platform::KeySource* source = &keys;
@@ -123,45 +126,25 @@ class Session {
     // be made is reported at the end, with the other outputs.
     std::string wavError;
     const bool wavOpen = !options_.wav.empty() && wav_.Open(options_.wav, wavError);
-    EndAtClose endAtClose(*source, host, [this] { EndSession(); });
+    EndAtClose endAtClose(*source, backEnd, [this] { EndSession(); });
+    platform::HostWithKeys host(backEnd, endAtClose);
 
-    platform::PcConfig config;
-    config.directory = dirs_.course;
-    config.dataDirectory = dirs_.data;
-    config.textFont = info_.profile.textFont;
-    config.machine = info_.profile.machine;
-    platform::Pc pc(config, host, endAtClose);
-    pc_ = &pc;
-    if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
-    if (wavOpen) pc.SpeakerPort().AddListener(wav_);
-
-    core::Context ctx{pc, *state_, info_.profile};
-    game::RunGame(ctx);
+    core::Session session(info_.profile, host, {dirs_.course.string(), dirs_.data.string()});
+    session_ = &session;
+    if (wavOpen) session.Pc().SpeakerPort().AddListener(wav_);
+    game::RunGame(session.Ctx());
 
     // The host ended the session itself after a close (no keyboard check came in
     // time): the replay ends at the first check after this session's last one.
-    if (recording_ != nullptr && host.CloseRequested()) recording_->RecordClose();
+    if (recording_ != nullptr && backEnd.CloseRequested()) recording_->RecordClose();
     recording_ = nullptr;
     WriteSnapshots();
-    if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
+    if (!options_.wav.empty() && !(wavOpen && wav_.Finish(session.Pc().Now(), wavError))) {
+      Fail(wavError);
+    }
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
-    // A saved game found at start-up that could not be resumed.
-    if (const std::string saved =
-            savegame::SavedGameReport(*state_, (dirs_.data / "SAVEGOLF.DAT").string());
-        !saved.empty()) {
-      Report(saved);
-    }
-    const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
-    for (const std::string& note : CourseFileNotes(*state_, why)) Report(note);
-    // A top-ten table kept its old scores because the new ones could not be put on
-    // the disk; the entry the player saw in it is lost.
-    if (state_->TopTenNotWritten != 0) {
-      const std::string reason = pc.Files().WhyNotWritten(state_->UnwrittenTopTen);
-      Report(state_->UnwrittenTopTen.DottedName() +
-             " could not be written back, so the entry shown in it is lost" +
-             (reason.empty() ? std::string() : " (" + reason + ")"));
-    }
-    pc_ = nullptr;
+    for (const std::string& line : RunReport(session, dirs_.data)) Report(line);
+    session_ = nullptr;
     return failed_ ? kExitFailed : kExitOk;
   }
 
@@ -174,9 +157,8 @@ class Session {
   const ProgramInfo& info_;
   const Options& options_;
   const GameDirectories& dirs_;
-  std::unique_ptr<core::GameState> state_;
   host::WavRecorder wav_;
-  platform::Pc* pc_ = nullptr;
+  core::Session* session_ = nullptr;
   platform::RecordingKeys* recording_ = nullptr;
   bool snapshotsWritten_ = false;
   bool failed_ = false;
@@ -294,13 +276,13 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     return choice.exitCode;
   }
 
-  Session session(info, options, *choice.dirs);
+  ProgramRun run(info, options, *choice.dirs);
   if (options.headless) {
     // The keys of the key file, if any; at the first keyboard check after them (or
     // after a closing line's empty checks) the session ends.
     host::HeadlessHost host;
-    platform::ScriptedKeys keys(std::move(script), [&session] { session.EndSession(); });
-    return session.Play(host, keys, nullptr);
+    platform::ScriptedKeys keys(std::move(script), [&run] { run.EndSession(); });
+    return run.Play(host, keys);
   }
 
   host::WindowOptions windowOptions;
@@ -324,20 +306,20 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     return kExitFailed;
   }
   if (!host->ScaleNotice().empty()) report(host->ScaleNotice());
-  host->SetOnClose([&session] { session.WriteSnapshots(); });
-  host->SetOnScreenshot([&session, pictures = PicturesDirectory(env, choice.dirs->data)](
-                            const host::Frame& frame) { session.TakeScreenshot(frame, pictures); });
+  host->SetOnClose([&run] { run.WriteSnapshots(); });
+  host->SetOnScreenshot([&run, pictures = PicturesDirectory(env, choice.dirs->data)](
+                            const host::Frame& frame) { run.TakeScreenshot(frame, pictures); });
   // A key file plays first; the keyboard takes over once it has run out, unless it
   // ends with a close, where the recorded window was closed and the session ends.
   const bool scriptCloses = !script.empty() && script.back().close;
-  platform::ScriptedKeys scripted(std::move(script), [&session, scriptCloses] {
-    if (scriptCloses) session.EndSession();
+  platform::ScriptedKeys scripted(std::move(script), [&run, scriptCloses] {
+    if (scriptCloses) run.EndSession();
   });
   ChainedKeys chained(scripted, host->Keys());
   platform::KeySource& keys = options.input.empty()
                                   ? static_cast<platform::KeySource&>(host->Keys())
                                   : static_cast<platform::KeySource&>(chained);
-  const int exitCode = session.Play(*host, keys, host.get());
+  const int exitCode = run.Play(*host, keys);
   RememberSettings(*host, settingsPath, program, report);
   return exitCode;
 }

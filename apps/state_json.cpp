@@ -77,8 +77,8 @@ JsonObject Box(const core::CellBox& box) {
 }  // namespace
 
 // The one list of what the state file holds; a new GameState field goes here.
-std::string StateJson(const core::GameState& state, const platform::VideoBios& screen,
-                      platform::Turns turns) {
+std::string StateJson(const core::GameState& state, const core::RunNotes& notes,
+                      const platform::VideoBios& screen, platform::Turns turns) {
   JsonObject json;
   json.Number("HoleNumber", state.HoleNumber);
   json.Number("CurrentPlayer", state.CurrentPlayer);
@@ -88,7 +88,7 @@ std::string StateJson(const core::GameState& state, const platform::VideoBios& s
   json.Number("Par", state.Par);
   json.Number("TickCounter", state.TickCounter);
   json.Number("CourseFileMissing", state.CourseFileMissing);
-  json.Number("CourseFileShort", state.CourseFileShort);
+  json.Number("CourseFileShort", notes.CourseFileShort);
   json.Number("BallPosition", state.BallPosition);
   json.Number("StrokeNumber", state.StrokeNumber);
   json.Text("StrokeDigits", std::string(state.StrokeDigits.begin(), state.StrokeDigits.end()));
@@ -139,7 +139,7 @@ std::string StateJson(const core::GameState& state, const platform::VideoBios& s
   drop.Number("DropColumn", d.DropColumn);
   drop.Number("WaterSpot", d.WaterSpot);
   json.Object("DropLine", drop);
-  json.Number("GreenFileMissing", state.GreenFileMissing);
+  json.Number("GreenFileMissing", notes.GreenFileMissing);
   json.Object("HoleGreenBox", Box(state.HoleGreenBox));
   json.Object("PictureGreenBox", Box(state.PictureGreenBox));
   json.Number("HoleCupPosition", state.HoleCupPosition);

@@ -4,15 +4,17 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/run_notes.h"
 #include "platform/turns.h"
 #include "platform/video_bios.h"
 
 namespace apps {
 
-// The GameState fields under their own names, then the screen's VideoMode, Palette
-// and Cursor {row, col}, and Turns, the machine's clock (`turns` of the virtual
-// clock since the machine started). One object, one field per line.
-std::string StateJson(const core::GameState& state, const platform::VideoBios& screen,
-                      platform::Turns turns);
+// The GameState fields under their own names, with the run's notes CourseFileShort
+// and GreenFileMissing among them where they stood when they were GameState's, then
+// the screen's VideoMode, Palette and Cursor {row, col}, and Turns, the machine's clock (`turns` of
+// the virtual clock since the machine started). One object, one field per line.
+std::string StateJson(const core::GameState& state, const core::RunNotes& notes,
+                      const platform::VideoBios& screen, platform::Turns turns);
 
 }  // namespace apps

@@ -17,19 +17,18 @@
 #include <vector>
 
 #include "apps/chained_keys.h"
-#include "apps/course_file_notes.h"
 #include "apps/data_dirs.h"
 #include "apps/output_files.h"
+#include "apps/run_report.h"
 #include "apps/speed_option.h"
 #include "core/build_profile.h"
-#include "core/context.h"
-#include "core/game_state.h"
+#include "core/session.h"
 #include "game/run_game.h"
 #include "host/web/web_host.h"
 #include "platform/host.h"
+#include "platform/host_with_keys.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
-#include "savegame/saved_game_check.h"
 
 namespace {
 
@@ -142,33 +141,13 @@ int main(int argc, char** argv) {
   platform::RecordingKeys keys(typed, recordFile);
   recording = &keys;
 
-  platform::PcConfig config;
-  config.directory = course;
-  config.dataDirectory = data;
-  config.textFont = profile->textFont;
-  config.machine = profile->machine;
-  platform::Pc pc(config, host, keys);
-  pc.SpeakerPort().AddListener(host);
-  const auto state = std::make_unique<core::GameState>();
-  core::Context ctx{pc, *state, *profile};
-  game::RunGame(ctx);
+  platform::HostWithKeys keyed(host, keys);
+  core::Session session(*profile, keyed, {course.string(), data.string()});
+  game::RunGame(session.Ctx());
 
-  // A saved game found at start-up that could not be resumed.
-  if (const std::string saved = savegame::SavedGameReport(*state, (data / "SAVEGOLF.DAT").string());
-      !saved.empty()) {
-    std::cerr << name << ": " << saved << '\n';
+  for (const std::string& line : apps::RunReport(session, data)) {
+    std::cerr << name << ": " << line << '\n';
   }
-  const auto why = [&pc](const platform::Fcb& file) { return pc.Files().WhyNotOpened(file); };
-  for (const std::string& note : apps::CourseFileNotes(*state, why)) {
-    std::cerr << name << ": " << note << '\n';
-  }
-  // A top-ten table kept its old scores because the new ones could not be stored.
-  if (state->TopTenNotWritten != 0) {
-    const std::string reason = pc.Files().WhyNotWritten(state->UnwrittenTopTen);
-    std::cerr << name << ": " << state->UnwrittenTopTen.DottedName()
-              << " could not be written back, so the entry shown in it is lost"
-              << (reason.empty() ? std::string() : " (" + reason + ")") << '\n';
-  }
-  host.Ended(pc.Now(), pc.Screen());
+  host.Ended(session.Pc().Now(), session.Pc().Screen());
   return 0;
 }

@@ -15,18 +15,18 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "bench/planning_keys.h"
 #include "bench/stroke_planner.h"
 #include "core/build_profile.h"
-#include "core/context.h"
 #include "core/game_state.h"
+#include "core/session.h"
 #include "game/run_game.h"
 #include "host/headless/headless_host.h"
 #include "platform/keyboard.h"
-#include "platform/pc.h"
 
 namespace {
 
@@ -60,6 +60,20 @@ void PrintCard(const core::GameState& state) {
   std::printf("total %3d %8d (%+d)\n", par, strokes, strokes - par);
 }
 
+// Passes on the keys of a source put in place later: the planning keys decide from
+// the game's state, which the session makes, so they are made after it, before the
+// game's first keyboard check.
+class LaterKeys final : public platform::KeySource {
+ public:
+  void Use(platform::KeySource& keys) { keys_ = &keys; }
+  std::optional<platform::Key> Check() override { return keys_->Check(); }
+  std::optional<platform::Key> NextLineKey() override { return keys_->NextLineKey(); }
+  bool Finished() const override { return keys_->Finished(); }
+
+ private:
+  platform::KeySource* keys_ = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,19 +92,17 @@ int main(int argc, char** argv) {
   try {
     const auto start = std::chrono::steady_clock::now();
     const core::BuildProfile build = core::Golf320Profile();
-    auto state = std::make_unique<core::GameState>();
     bench::StrokePlanner planner(build);
-    bench::PlanningKeys planning(*state, planner, static_cast<std::uint8_t>(skill), std::cerr);
+    LaterKeys later;
     std::ostringstream keys;
-    platform::RecordingKeys recording(planning, keys);
-    host::HeadlessHost host;
+    platform::RecordingKeys recording(later, keys);
+    host::HeadlessHost host(recording);
     const fs::path data = FreshDataFolder(course);
-    platform::PcConfig config;
-    config.directory = course;
-    config.dataDirectory = data;
-    platform::Pc pc(config, host, recording);
-    core::Context ctx{pc, *state, build};
-    game::RunGame(ctx);
+    core::Session session(build, host, {course.string(), data.string()});
+    const core::GameState* state = &session.State();
+    bench::PlanningKeys planning(*state, planner, static_cast<std::uint8_t>(skill), std::cerr);
+    later.Use(planning);
+    game::RunGame(session.Ctx());
     fs::remove_all(data);
 
     // The planner ends the session at the card of the last hole, with the turn

@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/context.h"
+#include "core/session.h"
 #include "course/hole_loader.h"
 #include "course/run_length.h"
 #include "display/display.h"
 #include "host/headless/headless_host.h"
 #include "host/scan_out.h"
-#include "platform/keyboard.h"
 #include "platform/pc.h"
 
 namespace {
@@ -54,15 +53,19 @@ core::MapBuffer TypicalHole() {
 }
 
 // A headless machine with a game directory of its own.
+std::filesystem::path FreshFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "golf-bench-XXXXXX").string();
+  return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                            : std::filesystem::path();
+}
+
 struct Machine {
-  Machine() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "golf-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
-    platform::PcConfig config;
-    config.directory = dir;
-    pc = std::make_unique<platform::Pc>(config, host, keys);
-    state = std::make_unique<core::GameState>();
-    ctx = std::make_unique<core::Context>(core::Context{*pc, *state, build});
+  Machine()
+      : dir(FreshFolder()),
+        session(core::Golf320Profile(), host, {dir.string(), {}}),
+        pc(&session.Pc()),
+        state(&session.State()),
+        ctx(&session.Ctx()) {
     pc->SetVideoMode(4);
     pc->SetBackground(1);
     pc->SelectPalette(0);
@@ -75,11 +78,10 @@ struct Machine {
 
   std::filesystem::path dir;
   host::HeadlessHost host;
-  platform::ScriptedKeys keys{{}, [] {}};
-  std::unique_ptr<platform::Pc> pc;
-  std::unique_ptr<core::GameState> state;
-  core::BuildProfile build = core::Golf320Profile();
-  std::unique_ptr<core::Context> ctx;
+  core::Session session;
+  platform::Pc* pc;
+  core::GameState* state;
+  core::Context* ctx;
 };
 
 void BM_RenderHole(benchmark::State& state) {

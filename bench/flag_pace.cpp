@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/build_profile.h"
-#include "core/context.h"
+#include "core/session.h"
 #include "display/display.h"
 #include "host/headless/headless_host.h"
 #include "platform/keyboard.h"
@@ -29,17 +29,14 @@ const core::BuildProfile* build = &core::Golf320Profile();
 // The turns that the shot panel takes on `hole` when its key comes after
 // `emptyChecks` empty keyboard checks.
 platform::Turns PanelTurns(std::uint8_t hole, int emptyChecks) {
-  host::HeadlessHost host;
   std::string error;
   auto script = platform::ParseKeyScript(std::to_string(emptyChecks) + " enter\n", error).value();
   platform::ScriptedKeys keys(std::move(script), [] {});
-  platform::PcConfig config;
-  config.directory = ".";
-  config.textFont = build->textFont;
-  config.machine = build->machine;
-  platform::Pc pc(config, host, keys);
-  auto state = std::make_unique<core::GameState>();
-  core::Context ctx{pc, *state, *build};
+  host::HeadlessHost host(keys);
+  core::Session session(*build, host, {".", {}});
+  platform::Pc& pc = session.Pc();
+  core::GameState* state = &session.State();
+  core::Context& ctx = session.Ctx();
   state->Map.fill(0x66);  // fairway
   state->Map[core::trailer::kHoleNumber] = '9';
   state->Map[core::trailer::kHoleNumber + 1] = '9';

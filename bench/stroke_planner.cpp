@@ -94,18 +94,14 @@ struct StrokePlanner::Trial {
 StrokePlanner::StrokePlanner(const core::BuildProfile& build)
     : build_(build),
       barPositions_(display::ScreenOf(build).Layout().powerBar.positions),
-      noKeys_({}, [] {}),
-      scratch_(std::make_unique<core::GameState>()) {
-  platform::PcConfig config;
-  config.directory = ".";
-  pc_ = std::make_unique<platform::Pc>(config, host_, noKeys_);
-  ctx_ = std::make_unique<core::Context>(core::Context{*pc_, *scratch_, build_});
-  display::SetUpGraphicsScreen(*ctx_, 0);
+      session_(build_, host_, {".", {}}),
+      scratch_(session_.State()) {
+  display::SetUpGraphicsScreen(session_.Ctx(), 0);
 }
 
 StrokePlanner::Trial StrokePlanner::TryStroke(const core::GameState& now, std::uint8_t club,
                                               std::uint8_t entry, std::uint16_t position) {
-  core::GameState& s = *scratch_;
+  core::GameState& s = scratch_;
   s = now;
   // What the panel, the face and the bar leave behind for the flight.
   s.CurrentClub = club;
@@ -114,12 +110,12 @@ StrokePlanner::Trial StrokePlanner::TryStroke(const core::GameState& now, std::u
   s.TickCounter = ShotLength(s.CurrentReach, position, barPositions_);
   ShowBall(s, BallHiddenAt(position));
   s.ShotSpot = s.BallPosition;
-  shot::FlyBall(*ctx_);
+  shot::FlyBall(session_.Ctx());
 
   // What the hole's stroke loop makes of where the ball came down.
   Trial trial;
   if (s.BallLostFlag != kLost && s.Map[s.BallPosition] == terrain::Marked(terrain::kWater)) {
-    shot::HandleWater(*ctx_);
+    shot::HandleWater(session_.Ctx());
   }
   if (s.BallLostFlag == kLost || s.Map[s.BallPosition] == terrain::Marked(terrain::kOutOfBounds)) {
     // Stroke and distance: from the same spot again, two strokes later.
@@ -167,12 +163,12 @@ double StrokePlanner::PuttsToGo(const core::GameState& after) {
 
 StrokePlanner::Trial StrokePlanner::TryPutt(const core::GameState& now, std::uint8_t entry,
                                             std::uint16_t position) {
-  core::GameState& s = *scratch_;
+  core::GameState& s = scratch_;
   s = now;
   Aim(s, entry);
   s.TickCounter = ShotLength(s.CurrentReach, position, barPositions_);
   ShowBall(s, BallHiddenAt(position));
-  green::RollPutt(*ctx_);
+  green::RollPutt(session_.Ctx());
 
   // What the putting loop makes of where the ball rests.
   Trial trial;
@@ -231,9 +227,9 @@ StrokePlan StrokePlanner::PlanStroke(const core::GameState& now) {
 StrokePlan StrokePlanner::PlanPutt(const core::GameState& now) {
   // The putt rolls with the face taken away again.
   auto base = std::make_unique<core::GameState>();
-  *scratch_ = now;
-  shot::EraseFace(*ctx_, static_cast<std::uint8_t>(now.FaceIndex % shot::kFaceEntries));
-  *base = *scratch_;
+  scratch_ = now;
+  shot::EraseFace(session_.Ctx(), static_cast<std::uint8_t>(now.FaceIndex % shot::kFaceEntries));
+  *base = scratch_;
   StrokePlan best;
   best.cost = 1e9;
   best.club = core::kPutter;

@@ -9,11 +9,9 @@
 #include <memory>
 
 #include "core/build_profile.h"
-#include "core/context.h"
 #include "core/game_state.h"
+#include "core/session.h"
 #include "host/headless/headless_host.h"
-#include "platform/keyboard.h"
-#include "platform/pc.h"
 
 namespace bench {
 
@@ -59,10 +57,8 @@ class StrokePlanner {
   const core::BuildProfile& build_;
   std::uint16_t barPositions_;
   host::HeadlessHost host_;
-  platform::ScriptedKeys noKeys_;
-  std::unique_ptr<platform::Pc> pc_;
-  std::unique_ptr<core::GameState> scratch_;
-  std::unique_ptr<core::Context> ctx_;
+  core::Session session_;
+  core::GameState& scratch_;
 };
 
 }  // namespace bench

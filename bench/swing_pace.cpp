@@ -20,11 +20,12 @@
 #include <vector>
 
 #include "core/build_profile.h"
-#include "core/context.h"
+#include "core/session.h"
 #include "display/display.h"
 #include "display/screen.h"
 #include "host/headless/headless_host.h"
 #include "host/window/window_host.h"
+#include "platform/host_with_keys.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/turns.h"
@@ -47,24 +48,27 @@ struct Timed {
 // The build being timed: golf320's, or golf640's with --golf640.
 const core::BuildProfile* build = &core::Golf320Profile();
 
-struct Machine {
-  platform::Host& host;
-  std::unique_ptr<platform::ScriptedKeys> keys;
-  std::unique_ptr<platform::Pc> pc;
-  std::unique_ptr<core::GameState> state;
-  std::unique_ptr<core::Context> ctx;
+// The keys of one stage: `emptyChecks` checks find nothing, then Space.
+std::vector<platform::ScriptedKey> SpaceAfter(int emptyChecks) {
+  std::string error;
+  return platform::ParseKeyScript(std::to_string(emptyChecks) + " space\n", error).value();
+}
 
-  Machine(platform::Host& h, int emptyChecks, int skill, int club) : host(h) {
-    std::string error;
-    auto script = platform::ParseKeyScript(std::to_string(emptyChecks) + " space\n", error).value();
-    keys = std::make_unique<platform::ScriptedKeys>(std::move(script), [] {});
-    platform::PcConfig config;
-    config.directory = ".";
-    config.textFont = build->textFont;
-    config.machine = build->machine;
-    pc = std::make_unique<platform::Pc>(config, host, *keys);
-    state = std::make_unique<core::GameState>();
-    ctx = std::make_unique<core::Context>(core::Context{*pc, *state, *build});
+struct Machine {
+  platform::ScriptedKeys keys;
+  platform::HostWithKeys host;
+  core::Session session;
+  platform::Pc* pc;
+  core::GameState* state;
+  core::Context* ctx;
+
+  Machine(platform::Host& backEnd, int emptyChecks, int skill, int club)
+      : keys(SpaceAfter(emptyChecks), [] {}),
+        host(backEnd, keys),
+        session(*build, host, {".", {}}),
+        pc(&session.Pc()),
+        state(&session.State()),
+        ctx(&session.Ctx()) {
     state->Map.fill(0x66);  // fairway
     state->SkillLevel = static_cast<std::uint8_t>(skill);
     state->CurrentClub = static_cast<std::uint8_t>(club);

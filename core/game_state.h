@@ -1,4 +1,6 @@
 // GameState: the one global record of the game, with every field the subsystems share.
+// It holds the game's fields and nothing else; what the port notes of a run for the
+// player lives beside it (core/run_notes.h).
 #pragma once
 
 #include <array>
@@ -104,29 +106,12 @@ struct GameState {
 
   // The saved game: its file, found at start-up and written by the escape menu.
   platform::Fcb SaveFile = platform::Fcb::Named("SAVEGOLF.DAT");
-  // A saved game found at start-up that was not resumed: which field was wrong
-  // (savegame::SavedGameFault; 0 when none), the value found (the file's size when
-  // it was short), and 0xFF when the file was renamed aside. The program names it
-  // on standard error once the screen is back in text mode.
-  std::uint8_t SavedGameFault = 0;
-  std::uint16_t SavedGameFaultValue = 0;
-  std::uint8_t SavedGameSetAside = 0;
 
   // Course files. The hole file's two digits live in its file control block's name.
   std::uint8_t CourseFileMissing = 0;  // 0xFF when the last hole load found no file
   platform::Fcb HoleFile = platform::Fcb::Named("HOLE00.DAT");
   std::uint16_t RecordIndex = 0;    // next byte of RecordBuffer that NextFileByte returns
   std::uint32_t FileBytesLeft = 0;  // bytes of the open course file not yet returned
-  // A course file whose pairs ended before the map was full counts as missing; the
-  // program names it on standard error once the screen is back in text mode.
-  std::uint8_t CourseFileShort = 0;  // 0xFF once a short course file was met
-  platform::Fcb ShortCourseFile{};   // the last such file
-
-  // A top-ten table whose new entry could not be put on the disk: the screen shows
-  // the entry all the same, and the program names the file once the screen is back
-  // in text mode.
-  std::uint8_t TopTenNotWritten = 0;  // 0xFF once a table could not be written back
-  platform::Fcb UnwrittenTopTen{};    // the last such table
 
   // Pin and wind.
   MapOffset CupPosition = 0;
@@ -135,13 +120,9 @@ struct GameState {
 
   // The green. Its file's two digits are copied from the hole file's at each load.
   platform::Fcb GreenFile = platform::Fcb::Named("GREEN00.DAT");
-  // A green file that cannot be opened ends the round; the program names it on
-  // standard error once the screen is back in text mode (a short one is reported
-  // as CourseFileShort).
-  std::uint8_t GreenFileMissing = 0;  // 0xFF once a green file could not be opened
-  CellBox HoleGreenBox{};             // the green's cells on the hole map (67h)
-  CellBox PictureGreenBox{};          // the putting surface on the green picture
-  MapOffset HoleCupPosition = 0;      // the cup on the hole map while putting
+  CellBox HoleGreenBox{};         // the green's cells on the hole map (67h)
+  CellBox PictureGreenBox{};      // the putting surface on the green picture
+  MapOffset HoleCupPosition = 0;  // the cup on the hole map while putting
 
   // The putt in progress. Speeds and places inside a cell are in 64ths of a cell.
   MapOffset PuttStart = 0;       // where the putt began: the ball goes back there after a penalty

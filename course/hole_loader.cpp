@@ -2,14 +2,13 @@
 
 #include <optional>
 
+#include "core/flag_byte.h"
 #include "course/run_length.h"
 
 #include "core/forbidden_host_calls.h"
 
 namespace course {
 namespace {
-
-constexpr std::uint8_t kMissing = 0xFF;
 
 // The bytes a file offers to the decoder: its own bytes, with a short last record
 // counting as padded with zeros to the whole record, as DOS delivers it.
@@ -54,8 +53,8 @@ CourseFileLoad DecodeCourseFile(core::Context& ctx, platform::Fcb& file,
     return NextFileByte(ctx, file);
   });
   if (!complete) {
-    s.CourseFileShort = kMissing;
-    s.ShortCourseFile = file;
+    ctx.notes.CourseFileShort = core::kFlagSet;
+    ctx.notes.ShortCourseFile = file;
   }
   pc.Close(file);
   return complete ? CourseFileLoad::Complete : CourseFileLoad::Short;
@@ -65,7 +64,7 @@ void LoadHoleFile(core::Context& ctx) {
   core::GameState& s = ctx.state;
   s.CourseFileMissing = 0;
   if (DecodeCourseFile(ctx, s.HoleFile, s.Map) != CourseFileLoad::Complete) {
-    s.CourseFileMissing = kMissing;
+    s.CourseFileMissing = core::kFlagSet;
   }
 }
 

@@ -12,7 +12,7 @@ namespace course {
 // Decodes the hole file named by the digits in GameState::HoleFile into the map
 // buffer. CourseFileMissing is 0 afterwards, or 0xFF (buffer untouched) when the
 // file cannot be opened. A file whose pairs run out before the buffer is full
-// also counts as missing, and is kept in ShortCourseFile for the message at exit.
+// also counts as missing, and is kept in the run's notes (ShortCourseFile) for the message at exit.
 void LoadHoleFile(core::Context& ctx);
 
 // The next byte of the open hole file, reading the next 128-byte record when the
@@ -29,7 +29,7 @@ enum class CourseFileLoad : std::uint8_t {
 // Opens `file`, reads it record by record through the one record buffer and
 // decodes its pairs into `out` until `out` is full; the rest of the last pair and
 // of the file is dropped. The file is closed again. A short file is also noted in
-// CourseFileShort and ShortCourseFile.
+// the run's notes (CourseFileShort and ShortCourseFile).
 CourseFileLoad DecodeCourseFile(core::Context& ctx, platform::Fcb& file,
                                 std::span<std::uint8_t> out);
 

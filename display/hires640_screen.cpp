@@ -1,7 +1,7 @@
 // The 640 x 400 four-colour build's drawing: each map cell a block of 2 x 2 pixels,
 // a map row two pixel lines in two of the four banks, the information box as five
 // lines of BIOS text, and a screen save of the whole 64 KiB frame buffer with the
-// video mode.
+// video mode (the session's core::ScreenSave640, reached through the context).
 #include <algorithm>
 #include <array>
 
@@ -23,10 +23,7 @@ constexpr std::uint8_t kTextColour = 3;
 constexpr std::uint8_t kCardMode = 4;
 constexpr std::uint8_t kCardPalette = 0;
 constexpr std::uint16_t kWindowBytes = 0x8000;  // of each segment
-
-// The screen save: both 32 KiB windows, a block of its own beside the game's state
-// (not part of GameState), uninitialised until the first save.
-std::array<std::uint8_t, 2 * kWindowBytes> screenSave;
+static_assert(core::kScreenSaveBytes640 == 2 * kWindowBytes, "the screen save holds both windows");
 
 // Map row y's two pixel lines: map row 2k is lines 4k and 4k + 1 (banks 0 and 1),
 // row 2k + 1 lines 4k + 2 and 4k + 3 (banks 2 and 3), all at offset 160k.
@@ -96,6 +93,7 @@ class Hires640 final : public Screen {
     ctx.state.SavedVideoMode = ctx.pc.GetVideoMode();
     const platform::CursorPos cursor = ctx.pc.GetCursor();
     ctx.state.SavedCursor = static_cast<std::uint16_t>((cursor.row << 8) | cursor.col);
+    core::ScreenSave640& screenSave = ctx.screenSave640;
     for (std::uint16_t i = 0; i < kWindowBytes; ++i) {
       screenSave[i] = ctx.pc.PeekVideo(VideoSegment::B800, i);
       screenSave[kWindowBytes + i] = ctx.pc.PeekVideo(VideoSegment::A800, i);
@@ -106,6 +104,7 @@ class Hires640 final : public Screen {
   // saved in: the card's mode 4 or the game's mode 9.
   void RestoreScreen(core::Context& ctx) const override {
     SetGraphicsMode(ctx, ctx.state.SavedVideoMode, ctx.state.PaletteMemory);
+    const core::ScreenSave640& screenSave = ctx.screenSave640;
     for (std::uint16_t i = 0; i < kWindowBytes; ++i) {
       ctx.pc.PokeVideo(VideoSegment::B800, i, screenSave[i]);
       ctx.pc.PokeVideo(VideoSegment::A800, i, screenSave[kWindowBytes + i]);

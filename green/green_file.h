@@ -14,7 +14,7 @@ constexpr int kGreenUnitsPlace = 6;
 // Copies the hole file's two digits into GameState::GreenFile and decodes that file
 // into the first 64,000 bytes of the map buffer, through the same record buffer
 // and next-byte step as a hole file; the bytes of the last pair past the picture
-// are dropped. GreenFileMissing is 0 afterwards, or 0xFF (buffer untouched) when
+// are dropped. The run's notes' GreenFileMissing is 0 afterwards, or 0xFF (buffer untouched) when
 // the file cannot be opened; a file that ends before the picture is complete is
 // noted as a short course file. Returns how the load went.
 course::CourseFileLoad LoadGreenFile(core::Context& ctx);

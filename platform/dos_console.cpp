@@ -35,10 +35,10 @@ void Pc::BufferedLineInput(std::span<std::uint8_t> buffer) {
     CharacterOutput(kBackspace);
   };
   for (;;) {
-    const std::optional<Key> key = keys_.NextLineKey();
+    const std::optional<Key> key = host_.Keys().NextLineKey();
     if (!key) {
       // Nothing will ever be typed: end the session rather than wait for ever.
-      if (keys_.Finished()) throw HostQuit{};
+      if (host_.Keys().Finished()) throw HostQuit{};
       host_.WaitForHostInput(Now(), bios_);
       continue;
     }

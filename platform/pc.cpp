@@ -2,14 +2,16 @@
 
 namespace platform {
 
-Pc::Pc(const PcConfig& config, Host& host, KeySource& keys)
+Pc::Pc(const PcConfig& config, Host& host)
     : machine_(config.machine),
       costs_(config.costs),
       host_(host),
-      keys_(keys),
       bios_(memory_, config.textFont != nullptr ? *config.textFont : Font8x8(),
             config.machine.turnSeconds),
-      files_(config.directory, config.dataDirectory) {}
+      files_(config.directory, config.dataDirectory) {
+  // The back end hears the speaker first, before any recorder added later.
+  speaker_.AddListener(host_);
+}
 
 void Pc::Charge(Turns turns) {
   clock_.Advance(turns);
@@ -81,7 +83,7 @@ std::optional<std::uint8_t> Pc::DirectConsoleInput() {
     pendingScan_.reset();
     return scanCode;
   }
-  const std::optional<Key> key = keys_.Check();
+  const std::optional<Key> key = host_.Keys().Check();
   if (!key) return std::nullopt;
   if (key->extended) {
     pendingScan_ = key->code;

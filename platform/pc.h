@@ -3,7 +3,8 @@
 // The game calls DOS, the BIOS and the hardware only through this class. Each
 // service charges its cost in turns to the virtual clock and gives the host back
 // end a chance to pace, so the game runs at the original machine's speed in a
-// window and unthrottled headless, without knowing which.
+// window and unthrottled headless, without knowing which. The back end is the
+// one seam it calls (platform/host.h).
 #pragma once
 
 #include <cstdint>
@@ -36,7 +37,9 @@ struct PcConfig {
 
 class Pc {
  public:
-  Pc(const PcConfig& config, Host& host, KeySource& keys);
+  // The machine over the back end `host`, which paces it, gives it its keys and
+  // hears its speaker.
+  Pc(const PcConfig& config, Host& host);
 
   // --- Time -----------------------------------------------------------------
   // A busy-wait of `turns` turns of the empty counting loop; 0 stands for 65,536.
@@ -113,7 +116,6 @@ class Pc {
   std::uint64_t leftoverCycles_ = 0;  // of waits in loops with a body, below one turn
   ServiceCosts costs_;
   Host& host_;
-  KeySource& keys_;
   VideoMemory memory_;
   VideoBios bios_;
   DosFiles files_;

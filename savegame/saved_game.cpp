@@ -1,5 +1,6 @@
 #include "savegame/saved_game.h"
 
+#include "core/flag_byte.h"
 #include "core/hole_file_digits.h"
 #include "savegame/saved_game_check.h"
 #include "savegame/saved_game_record.h"
@@ -13,7 +14,6 @@ namespace {
 // The record size the saved game is read with; the reader takes up to this many
 // bytes of the file and uses the first 332.
 constexpr auto kRecordSize = static_cast<std::uint16_t>(core::kSaveRecordBytes);
-constexpr std::uint8_t kSetAside = 0xFF;
 
 void FromTheStart(platform::Fcb& file) {
   file.currentBlock = 0;
@@ -52,12 +52,12 @@ bool RestoreGame(core::Context& ctx) {
 
   const RecordCheck check = CheckRecord(state.SaveRecord, fileBytes);
   if (check.fault != SavedGameFault::None) {
-    state.SavedGameFault = static_cast<std::uint8_t>(check.fault);
-    state.SavedGameFaultValue = check.value;
+    ctx.notes.SavedGameFault = static_cast<std::uint8_t>(check.fault);
+    ctx.notes.SavedGameFaultValue = check.value;
     // Kept under another name, so that nothing is lost and the next start does
     // not meet it again.
     const platform::Fcb setAside = platform::Fcb::Named("SAVEGOLF.BAD");
-    state.SavedGameSetAside = ctx.pc.Rename(file, setAside) ? kSetAside : 0;
+    ctx.notes.SavedGameSetAside = ctx.pc.Rename(file, setAside) ? core::kFlagSet : 0;
     return false;
   }
 

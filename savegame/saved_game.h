@@ -17,7 +17,7 @@ bool SaveGame(core::Context& ctx);
 // file's digits set from its hole, and the file deleted: true, and the round goes
 // on from the saved turn. One that cannot (short, or a field out of range) is left
 // out of the GameState, the file renamed to SAVEGOLF.BAD and the fault recorded
-// in SavedGameFault: false, and the title screen runs as usual.
+// in the run's notes (RunNotes::SavedGameFault): false, and the title screen runs as usual.
 bool RestoreGame(core::Context& ctx);
 
 }  // namespace savegame

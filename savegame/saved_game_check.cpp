@@ -35,9 +35,10 @@ RecordCheck CheckRecord(const SaveRecord& record, std::uint32_t fileBytes) {
   return {};
 }
 
-std::string SavedGameReport(const core::GameState& state, std::string_view shownPath) {
-  const auto fault = static_cast<SavedGameFault>(state.SavedGameFault);
-  const std::string value = std::to_string(state.SavedGameFaultValue);
+std::string SavedGameReport(const core::GameState& state, const core::RunNotes& notes,
+                            std::string_view shownPath) {
+  const auto fault = static_cast<SavedGameFault>(notes.SavedGameFault);
+  const std::string value = std::to_string(notes.SavedGameFaultValue);
   const std::string path(shownPath);
   std::string what;
   switch (fault) {
@@ -65,7 +66,7 @@ std::string SavedGameReport(const core::GameState& state, std::string_view shown
       what = path + ": KeptCupPosition is " + value + ", not on the hole map (0-63999)";
       break;
   }
-  return what + (state.SavedGameSetAside != 0
+  return what + (notes.SavedGameSetAside != 0
                      ? "; the round was not resumed and the file is kept as SAVEGOLF.BAD"
                      : "; the round was not resumed, and the file could not be renamed to "
                        "SAVEGOLF.BAD");

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/run_notes.h"
 #include "savegame/saved_game_record.h"
 
 namespace savegame {
 
-// What is wrong with a saved game (GameState::SavedGameFault).
+// What is wrong with a saved game (RunNotes::SavedGameFault).
 enum class SavedGameFault : std::uint8_t {
   None = 0,
   Short,  // fewer than 332 bytes
@@ -34,8 +35,10 @@ struct RecordCheck {
 // CurrentPlayer 1 to PlayerCount, SkillLevel 1-4 and KeptCupPosition on the map.
 RecordCheck CheckRecord(const SaveRecord& record, std::uint32_t fileBytes);
 
-// One line for standard error about the saved game of `state` that was not
-// resumed, naming the file as `shownPath`; empty when there is none.
-std::string SavedGameReport(const core::GameState& state, std::string_view shownPath);
+// One line for standard error about the saved game that `notes` say was not
+// resumed (its record read into `state`), naming the file as `shownPath`; empty
+// when there is none.
+std::string SavedGameReport(const core::GameState& state, const core::RunNotes& notes,
+                            std::string_view shownPath);
 
 }  // namespace savegame

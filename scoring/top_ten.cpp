@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/flag_byte.h"
 #include "display/display.h"
 
 #include "core/forbidden_host_calls.h"
@@ -32,8 +33,6 @@ constexpr std::size_t kSkillDigitPlace = 6;
 // DOS line input: the capacity byte, the count typed, 19 characters and the Enter.
 constexpr std::uint8_t kLineCapacity = 20;
 using LineBuffer = std::array<std::uint8_t, 2 + kLineCapacity>;
-
-constexpr std::uint8_t kFlagSet = 0xFF;
 
 platform::Fcb TableFile(std::uint8_t skillLevel) {
   platform::Fcb fcb = platform::Fcb::Named("topten0.dat");
@@ -106,8 +105,8 @@ void ShowTopTen(core::Context& ctx, const TopTenScore& total) {
   // The close is what puts a changed table on the disk.
   const bool closed = pc.Close(fcb);
   if (written && (writeFailed || !closed)) {
-    state.TopTenNotWritten = kFlagSet;
-    state.UnwrittenTopTen = fcb;
+    ctx.notes.TopTenNotWritten = core::kFlagSet;
+    ctx.notes.UnwrittenTopTen = fcb;
   }
   display::PrintAt(ctx, kClosingPrompt, kPromptRow, kPromptColumn);
 }

@@ -12,7 +12,7 @@ namespace scoring {
 // (the ten entries printed as one text through the teletype from row 2). Without a
 // table nothing is asked and nothing is created. Always ends with "Touch any key to
 // continue" on row 23; the caller waits for the key. A table that could not be
-// written back is still shown with its new entry, and is remembered in GameState
+// written back is still shown with its new entry, and is remembered in the run's notes
 // (TopTenNotWritten, UnwrittenTopTen) for the program to name once the game is over.
 void ShowTopTen(core::Context& ctx, const TopTenScore& total);
 

@@ -3,10 +3,11 @@
 set(page_dir ${CMAKE_BINARY_DIR})
 
 # The program's part of the apps that the page needs: the data folder's set-up,
-# the notes on course files, and reading a key file and a speed for a replay.
+# the run's report (the notes on course files among it), and reading a key file and a speed for a replay.
 add_library(golf_program_web STATIC ${CMAKE_CURRENT_SOURCE_DIR}/data_dirs.cpp
                                     ${CMAKE_CURRENT_SOURCE_DIR}/course_file_notes.cpp
                                     ${CMAKE_CURRENT_SOURCE_DIR}/output_files.cpp
+                                    ${CMAKE_CURRENT_SOURCE_DIR}/run_report.cpp
                                     ${CMAKE_CURRENT_SOURCE_DIR}/speed_option.cpp)
 golf_unit_depends(apps program_depends)
 # The window's and the headless back ends are not built for the page.

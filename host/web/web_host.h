@@ -38,7 +38,7 @@ struct WebOptions {
 // which meanwhile delivers keys, paints the canvas and asks for sound; the game
 // goes on where it stood (the build unwinds and rewinds its stack for that). It
 // also yields now and then while it runs, so the page never stops responding.
-class WebHost final : public platform::Host, public platform::SpeakerListener {
+class WebHost final : public platform::Host {
  public:
   explicit WebHost(const WebOptions& options);
   ~WebHost() override;
@@ -49,8 +49,6 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
   // tables), kept in the browser's storage: loaded from there before this
   // returns, and stored back after every change the game makes to it.
   std::filesystem::path OpenDataFolder();
-  // The keys typed on the page, in the order typed.
-  platform::LiveKeys& Keys() { return keys_; }
   // The game is over: shows its last screen, waits until the data folder is
   // stored, and tells the page.
   void Ended(platform::Turns now, const platform::VideoBios& screen);
@@ -58,6 +56,8 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
   void Pace(platform::Turns now, const platform::VideoBios& screen) override;
   void PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) override;
   void WaitForHostInput(platform::Turns now, const platform::VideoBios& screen) override;
+  // The keys typed on the page, in the order typed.
+  platform::LiveKeys& Keys() override { return keys_; }
   void OnSpeakerChange(const platform::SpeakerChange& change) override;
 
   // --- Called by the page, between the game's slices ----------------------------

@@ -59,15 +59,13 @@ struct WindowError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class WindowHost final : public platform::Host, public platform::SpeakerListener {
+class WindowHost final : public platform::Host {
  public:
   explicit WindowHost(const WindowOptions& options);
   ~WindowHost() override;
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
-  // The keys typed into the window, in the order typed.
-  platform::LiveKeys& Keys() { return keys_; }
   // False when no audio device could be opened: the game goes on silently.
   bool HasAudio() const;
   // The settings the window opened with, and as they are now.
@@ -94,6 +92,8 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   void PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) override;
   void WaitForHostInput(platform::Turns now, const platform::VideoBios& screen) override;
   bool CloseRequested() const override { return closeRequested_; }
+  // The keys typed into the window, in the order typed.
+  platform::LiveKeys& Keys() override { return keys_; }
   void OnSpeakerChange(const platform::SpeakerChange& change) override;
 
  private:

@@ -39,17 +39,18 @@ TEST(CourseFileNotes, NameEachFileThatEndedTheRound) {
     auto state = std::make_unique<core::GameState>();
     state->HoleFile = platform::Fcb::Named("HOLE07.DAT");
     state->GreenFile = platform::Fcb::Named("GREEN12.DAT");
+    core::RunNotes notes;
     if (c.shortFile != nullptr) {
-      state->CourseFileShort = 0xFF;
-      state->ShortCourseFile = platform::Fcb::Named(c.shortFile);
+      notes.CourseFileShort = 0xFF;
+      notes.ShortCourseFile = platform::Fcb::Named(c.shortFile);
     }
     state->CourseFileMissing = c.holeMissing ? 0xFF : 0;
-    state->GreenFileMissing = c.greenMissing ? 0xFF : 0;
+    notes.GreenFileMissing = c.greenMissing ? 0xFF : 0;
     const apps::WhyNotOpened reasons = [&c](const platform::Fcb& file) -> std::string {
       const bool failed = file.DottedName() == "HOLE07.DAT" ? c.holeMissing : c.greenMissing;
       return failed ? "cannot read g/" + file.DottedName() + ": gone" : "";
     };
-    EXPECT_EQ(apps::CourseFileNotes(*state, reasons), c.notes) << c.what;
+    EXPECT_EQ(apps::CourseFileNotes(*state, notes, reasons), c.notes) << c.what;
   }
 }
 

@@ -34,7 +34,6 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   state->Flight.RowFraction = 15;
   state->Drop.ColDir = 'l';
   state->Drop.WaterSpot = 1234;
-  state->GreenFileMissing = 0xFF;
   state->HoleGreenBox = {73, 107, 110, 163};
   state->PictureGreenBox = {40, 159, 60, 259};
   state->HoleCupPosition = 25056;
@@ -47,13 +46,15 @@ TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   state->FlagStep = 308;
   state->ScoreTable[0] = 4;
   state->ScoreTable[323] = 9;
+  core::RunNotes notes;
+  notes.GreenFileMissing = 0xFF;
   platform::VideoMemory memory;
   platform::VideoBios screen(memory, platform::Font8x8());
   screen.SetMode(4);
   screen.SelectPalette(0);
   screen.SetCursor(18, 35);
 
-  const std::string json = apps::StateJson(*state, screen, 123'456'789'012);
+  const std::string json = apps::StateJson(*state, notes, screen, 123'456'789'012);
   const std::vector<std::string> expected = {
       "\"HoleNumber\": 7,",
       "\"CurrentPlayer\": 2,",
@@ -117,9 +118,11 @@ TEST(StateJson, CharacterFieldsAreEscaped) {
   auto state = std::make_unique<core::GameState>();
   state->MusicFlag = '"';
   state->StrokeDigits = {0x01, '\\'};
+  core::RunNotes notes;
+  notes.GreenFileMissing = 0xFF;
   platform::VideoMemory memory;
   platform::VideoBios screen(memory, platform::Font8x8());
-  const std::string json = apps::StateJson(*state, screen, 0);
+  const std::string json = apps::StateJson(*state, notes, screen, 0);
   EXPECT_NE(json.find("\"MusicFlag\": \"\\\"\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"StrokeDigits\": \"\\u0001\\\\\""), std::string::npos) << json;
 }

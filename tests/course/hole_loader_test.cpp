@@ -80,7 +80,7 @@ TEST(LoadHoleFile, MissingFileLeavesTheBufferAndALaterLoadClearsTheFlag) {
   std::fill(rig.state().Map.begin(), rig.state().Map.end(), 0x77);
   LoadAs(rig, "HOLE00.DAT");
   EXPECT_EQ(rig.state().CourseFileMissing, 0xFF);
-  EXPECT_EQ(rig.state().CourseFileShort, 0);
+  EXPECT_EQ(rig.notes().CourseFileShort, 0);
   EXPECT_TRUE(std::all_of(rig.state().Map.begin(), rig.state().Map.end(),
                           [](std::uint8_t b) { return b == 0x77; }));
 
@@ -111,8 +111,8 @@ TEST(LoadHoleFile, FileThatEndsBeforeTheBufferIsFullCountsAsMissing) {
     rig.WriteFile("HOLE07.DAT", c.file);
     LoadAs(rig, "HOLE07.DAT");
     EXPECT_EQ(rig.state().CourseFileMissing, 0xFF) << c.what;
-    EXPECT_EQ(rig.state().CourseFileShort, 0xFF) << c.what;
-    EXPECT_EQ(rig.state().ShortCourseFile.DottedName(), "HOLE07.DAT") << c.what;
+    EXPECT_EQ(rig.notes().CourseFileShort, 0xFF) << c.what;
+    EXPECT_EQ(rig.notes().ShortCourseFile.DottedName(), "HOLE07.DAT") << c.what;
   }
 }
 

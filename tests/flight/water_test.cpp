@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/build_profile.h"
+#include "core/session.h"
 #include "course/terrain.h"
 #include "display/display.h"
 #include "platform/host.h"
@@ -255,6 +256,8 @@ class ScreenWatch final : public platform::Host {
  public:
   explicit ScreenWatch(std::function<bool(const platform::VideoBios&)> shown)
       : shown_(std::move(shown)) {}
+  platform::KeySource& Keys() override { return keys_; }
+  void OnSpeakerChange(const platform::SpeakerChange&) override {}
   void Pace(platform::Turns now, const platform::VideoBios& screen) override {
     if (shown_(screen)) {
       if (!from) from = previous_;
@@ -270,6 +273,7 @@ class ScreenWatch final : public platform::Host {
  private:
   std::function<bool(const platform::VideoBios&)> shown_;
   platform::Turns previous_ = 0;
+  platform::LiveKeys keys_;  // nobody types
 };
 
 // The screen bytes of text row 24, columns 0-13: pixel rows 192-199, 28 bytes each.
@@ -296,10 +300,10 @@ TEST_P(Splash, ShowsItsMessageForThreePauseUnitsWhateverTheMusic) {
 
   ScreenWatch host(
       [&](const platform::VideoBios& screen) { return MessageBytes(screen.Memory()) == message; });
-  platform::ScriptedKeys keys({}, [] {});
-  platform::Pc pc(platform::PcConfig{}, host, keys);
-  auto state = std::make_unique<core::GameState>();
-  core::Context ctx{pc, *state, core::Golf320Profile()};
+  core::Session session(core::Golf320Profile(), host, {});
+  platform::Pc& pc = session.Pc();
+  core::GameState* state = &session.State();
+  core::Context& ctx = session.Ctx();
   SetUpHole(ctx, kPondBelowTheCup, {100, 100}, {20, 100});
   state->MusicFlag = GetParam();
   ASSERT_FALSE(host.from) << "no message before the ball is dropped";

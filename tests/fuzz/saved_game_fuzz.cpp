@@ -60,14 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool resumed = savegame::RestoreGame(rig.ctx());
   Check(!std::filesystem::exists(rig.dir() / "SAVEGOLF.DAT"));
   if (!resumed) {
-    Check(state.SavedGameFault != 0 && state.SavedGameSetAside == 0xFF);
+    Check(rig.notes().SavedGameFault != 0 && rig.notes().SavedGameSetAside == 0xFF);
     Check(testing_support::ReadBytes(rig.dir() / "SAVEGOLF.BAD") == bytes);
     Check(state.HoleNumber == 0 && state.PlayerCount == 0 && state.CurrentPlayer == 0);
-    Check(Printable(savegame::SavedGameReport(state, "SAVEGOLF.DAT")));
+    Check(Printable(savegame::SavedGameReport(state, rig.notes(), "SAVEGOLF.DAT")));
     return 0;
   }
 
-  Check(state.SavedGameFault == 0 && size >= savegame::kSavedGameBytes);
+  Check(rig.notes().SavedGameFault == 0 && size >= savegame::kSavedGameBytes);
   Check(!std::filesystem::exists(rig.dir() / "SAVEGOLF.BAD"));
   savegame::SaveRecord again{};
   savegame::BuildRecord(state, again);

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "core/context.h"
+#include "core/session.h"
 #include "display/display.h"
 #include "host/headless/headless_host.h"
 #include "platform/pc.h"
@@ -125,17 +125,11 @@ Bytes Expected(const Bytes& before, const std::string& line, const Bytes& score)
 
 struct Machine {
   testing_support::TempDir dir;
-  host::HeadlessHost host;
   PlayerKeys keys;
-  std::unique_ptr<platform::Pc> pc;
-  std::unique_ptr<core::GameState> state = std::make_unique<core::GameState>();
-  core::BuildProfile build = core::Golf320Profile();
-
-  Machine() {
-    platform::PcConfig config;
-    config.directory = dir.path();
-    pc = std::make_unique<platform::Pc>(config, host, keys);
-  }
+  host::HeadlessHost host{keys};
+  core::Session session{core::Golf320Profile(), host, {dir.path().string(), {}}};
+  core::GameState* state = &session.State();
+  core::RunNotes& notes = session.Ctx().notes;
 };
 
 }  // namespace
@@ -147,9 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(table, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  core::Context ctx{*machine.pc, *machine.state, machine.build};
+  core::Context& ctx = machine.session.Ctx();
   machine.state->SkillLevel = 1;
-  machine.state->TopTenNotWritten = 0;
+  machine.notes.TopTenNotWritten = 0;
   display::SetUpGraphicsScreen(ctx, 0);
 
   for (const Player& player : kPlayers) {
@@ -164,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scoring::ShowTopTen(ctx, {score[0], score[1], score[2]});
 
     if (Read(table) != Expected(before, LineOf(player.name), score)) std::abort();
-    if (machine.state->TopTenNotWritten != 0) std::abort();
+    if (machine.notes.TopTenNotWritten != 0) std::abort();
     // A file that holds no whole record is no table: no name is asked for.
     if (before.size() < kRecord && machine.keys.lineKeysTaken != 0) std::abort();
     if (before.size() >= kRecord &&

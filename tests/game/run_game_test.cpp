@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/build_profile.h"
-#include "core/context.h"
+#include "core/session.h"
 #include "display/screen.h"
 #include "host/headless/headless_host.h"
 #include "platform/keyboard.h"
@@ -96,17 +96,13 @@ TEST_P(HostEndsSession, EndsInTextMode) {
   std::string error;
   auto script = platform::ParseKeyScript(GetParam().script, error);
   ASSERT_TRUE(script) << error;
-  host::HeadlessHost host;
   platform::ScriptedKeys keys(*script, [] { throw platform::HostQuit{}; });
-  platform::PcConfig config;
-  config.directory = dir.path();
-  platform::Pc pc(config, host, keys);
-  core::GameState state;
-  core::Context ctx{pc, state, core::Golf320Profile()};
-  game::RunGame(ctx);
+  host::HeadlessHost host(keys);
+  core::Session session(core::Golf320Profile(), host, {dir.path().string(), {}});
+  game::RunGame(session.Ctx());
   EXPECT_TRUE(keys.Exhausted());
-  EXPECT_EQ(state.HoleNumber, GetParam().hole);
-  EXPECT_EQ(pc.Screen().GetMode(), 2);
+  EXPECT_EQ(session.State().HoleNumber, GetParam().hole);
+  EXPECT_EQ(session.Pc().Screen().GetMode(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, HostEndsSession,

@@ -150,7 +150,7 @@ TEST_P(RoundOver, EndsAtOnceInTextMode) {
   EXPECT_EQ(rig.pc().Screen().GetMode(), 2);
   EXPECT_FALSE(fs::exists(rig.dir() / "SAVEGOLF.DAT"));
   EXPECT_FALSE(fs::exists(rig.dir() / "SAVEGOLF.BAD"));
-  EXPECT_EQ(rig.state().SavedGameFault, 0);
+  EXPECT_EQ(rig.notes().SavedGameFault, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,10 +190,11 @@ TEST_P(BadSavedGame, IsSetAsideAndTheTitleRuns) {
   const core::GameState& s = rig.state();
   EXPECT_EQ(s.HoleNumber, 0) << "nothing of the file was taken";
   EXPECT_EQ(s.PlayerCount, 0);
-  EXPECT_EQ(s.SavedGameFault, static_cast<std::uint8_t>(c.fault));
-  EXPECT_EQ(s.SavedGameFaultValue, c.value);
-  EXPECT_EQ(s.SavedGameSetAside, 0xFF);
-  const std::string report = savegame::SavedGameReport(s, "data/SAVEGOLF.DAT");
+  const core::RunNotes& notes = rig.notes();
+  EXPECT_EQ(notes.SavedGameFault, static_cast<std::uint8_t>(c.fault));
+  EXPECT_EQ(notes.SavedGameFaultValue, c.value);
+  EXPECT_EQ(notes.SavedGameSetAside, 0xFF);
+  const std::string report = savegame::SavedGameReport(s, notes, "data/SAVEGOLF.DAT");
   EXPECT_EQ(report.rfind("data/SAVEGOLF.DAT", 0), 0u) << report;
   EXPECT_NE(report.find(c.named), std::string::npos) << report;
   EXPECT_NE(report.find("kept as SAVEGOLF.BAD"), std::string::npos) << report;
@@ -233,12 +234,12 @@ TEST(SavedGame, TheEdgesOfEachRangeAreResumed) {
   game_test::WriteFixtureCourse(rig, {0, 18});
   rig.WriteFile("SAVEGOLF.DAT", SavedGameFile(332, 18, 9, 9, 4, 63999));
   EXPECT_THROW(game::RunGame(rig.ctx()), KeysUsedUp);
-  EXPECT_EQ(rig.state().SavedGameFault, 0);
+  EXPECT_EQ(rig.notes().SavedGameFault, 0);
   EXPECT_EQ(rig.state().HoleNumber, 18);
   EXPECT_EQ(rig.state().CurrentPlayer, 9);
   EXPECT_EQ(rig.state().KeptCupPosition, 63999);
   EXPECT_FALSE(fs::exists(rig.dir() / "SAVEGOLF.DAT"));
-  EXPECT_EQ(savegame::SavedGameReport(rig.state(), "SAVEGOLF.DAT"), "");
+  EXPECT_EQ(savegame::SavedGameReport(rig.state(), rig.notes(), "SAVEGOLF.DAT"), "");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(LoadGreenFile, KeepsTheTrailerBehindThePicture) {
   const core::MapBuffer& map = rig.state().Map;
   EXPECT_EQ(std::count(map.begin(), map.begin() + core::kMapCells, 0x01), 64000);
   EXPECT_TRUE(TrailerIsHole12s(map));
-  EXPECT_EQ(rig.state().GreenFileMissing, 0);
+  EXPECT_EQ(rig.notes().GreenFileMissing, 0);
 }
 
 struct LostCase {
@@ -90,11 +90,12 @@ TEST_P(GreenFileLost, EndsTheRound) {
 
   EXPECT_THROW(green::PlayGreen(rig.ctx()), input::QuitGame);
   const core::GameState& state = rig.state();
-  EXPECT_EQ(state.GreenFileMissing, c.missing);
-  EXPECT_EQ(state.CourseFileShort, c.isShort);
+  const core::RunNotes& notes = rig.notes();
+  EXPECT_EQ(notes.GreenFileMissing, c.missing);
+  EXPECT_EQ(notes.CourseFileShort, c.isShort);
   EXPECT_EQ(state.GreenFile.DottedName(), "GREEN12.DAT");
   if (c.isShort) {
-    EXPECT_EQ(state.ShortCourseFile.DottedName(), "GREEN12.DAT");
+    EXPECT_EQ(notes.ShortCourseFile.DottedName(), "GREEN12.DAT");
   }
   if (!c.pairBytes) {
     EXPECT_EQ(state.Map[At(90, 125)], 0x67) << "the hole map is still there";

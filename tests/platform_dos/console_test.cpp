@@ -24,9 +24,10 @@ class ConsoleTest : public ::testing::Test {
     auto keys = platform::ParseKeyScript(script, error);
     ASSERT_TRUE(keys) << error;
     keys_ = std::make_unique<platform::ScriptedKeys>(*keys, [] { throw KeysUsedUp{}; });
+    host_ = std::make_unique<host::HeadlessHost>(*keys_);
     platform::PcConfig config;
     config.directory = dir_.path();
-    pc_ = std::make_unique<platform::Pc>(config, host_, *keys_);
+    pc_ = std::make_unique<platform::Pc>(config, *host_);
     pc_->SetVideoMode(3);
   }
 
@@ -56,8 +57,8 @@ class ConsoleTest : public ::testing::Test {
   }
 
   testing_support::TempDir dir_;
-  host::HeadlessHost host_;
   std::unique_ptr<platform::ScriptedKeys> keys_;
+  std::unique_ptr<host::HeadlessHost> host_;
   std::unique_ptr<platform::Pc> pc_;
 };
 

@@ -85,7 +85,7 @@ TEST_P(TopTen, EntersTheTotalWhereItBelongs) {
 
   EXPECT_TRUE(t.rig.KeysExhausted()) << "every key typed was asked for";
   EXPECT_EQ(t.writes, c.written ? 1 : 0);
-  EXPECT_EQ(t.rig.state().TopTenNotWritten, 0);
+  EXPECT_EQ(t.rig.notes().TopTenNotWritten, 0);
   if (!c.file) {
     EXPECT_FALSE(fs::exists(t.Table(2))) << "a table is never created";
   } else if (!c.written) {
@@ -316,7 +316,7 @@ TEST_P(UnwritableTable, IsShownWithItsEntryAndRemembered) {
   if (pid == 0) {
     if (!c.makeFail(t)) ::_exit(kCannotMakeFault);
     scoring::ShowTopTen(t.rig.ctx(), Score(" 80"));
-    const core::GameState& s = t.rig.state();
+    const core::RunNotes& s = t.rig.notes();
     if (ScreenText(t.rig.pc(), 2, 0, 23) != "Ann                 80 " ||
         ScreenText(t.rig.pc(), 3, 0, 23) != "Bob                 90 ") {
       ::_exit(kWrongScreen);

@@ -23,15 +23,10 @@ Rig::Rig(std::vector<platform::ScriptedKey> keys) : Rig(core::Golf320Profile(), 
 
 Rig::Rig(const core::BuildProfile& build, std::vector<platform::ScriptedKey> keys)
     : keys_(std::make_unique<platform::ScriptedKeys>(std::move(keys), [] { throw KeysUsedUp{}; })),
-      state_(std::make_unique<core::GameState>()),
-      build_(build) {
-  platform::PcConfig config;
-  config.directory = dir_.path();
-  config.textFont = build.textFont;
-  config.machine = build.machine;
-  pc_ = std::make_unique<platform::Pc>(config, host_, *keys_);
-  ctx_ = std::make_unique<core::Context>(core::Context{*pc_, *state_, build_});
-}
+      host_(*keys_),
+      build_(build),
+      session_(std::make_unique<core::Session>(build_, host_,
+                                               core::SessionFolders{dir_.path().string(), {}})) {}
 
 static std::vector<platform::ScriptedKey> ParseOrThrow(const std::string& text) {
   std::string error;

@@ -1,5 +1,6 @@
 // A whole emulated machine for tests: the headless back end, scripted keys, a
-// fresh game directory and a fresh GameState.
+// fresh game directory and a fresh session (GameState, notes) made as the
+// programs make theirs.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/session.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
@@ -20,13 +22,17 @@ namespace testing_support {
 // in order (a mode is seen at the first service after it was set).
 class ModeLogHost final : public platform::Host {
  public:
+  explicit ModeLogHost(platform::KeySource& keys) : keys_(keys) {}
   void Pace(platform::Turns, const platform::VideoBios& screen) override {
     if (modes_.empty() || modes_.back() != screen.GetMode()) modes_.push_back(screen.GetMode());
   }
   void WaitForHostInput(platform::Turns, const platform::VideoBios&) override {}
+  platform::KeySource& Keys() override { return keys_; }
+  void OnSpeakerChange(const platform::SpeakerChange&) override {}
   const std::vector<std::uint8_t>& Modes() const { return modes_; }
 
  private:
+  platform::KeySource& keys_;
   std::vector<std::uint8_t> modes_;
 };
 
@@ -44,10 +50,11 @@ class Rig {
   explicit Rig(const core::BuildProfile& build, std::vector<platform::ScriptedKey> keys = {});
   Rig(const core::BuildProfile& build, const std::string& keyScript);
 
-  platform::Pc& pc() { return *pc_; }
-  core::GameState& state() { return *state_; }
+  platform::Pc& pc() { return session_->Pc(); }
+  core::GameState& state() { return session_->State(); }
   core::BuildProfile& build() { return build_; }
-  core::Context& ctx() { return *ctx_; }
+  core::Context& ctx() { return session_->Ctx(); }
+  core::RunNotes& notes() { return session_->Ctx().notes; }
   const std::filesystem::path& dir() const { return dir_.path(); }
   bool KeysExhausted() const { return keys_->Exhausted(); }
   // The video modes the game has run in so far, each change once.
@@ -58,12 +65,10 @@ class Rig {
 
  private:
   TempDir dir_;
-  ModeLogHost host_;
   std::unique_ptr<platform::ScriptedKeys> keys_;
-  std::unique_ptr<platform::Pc> pc_;
-  std::unique_ptr<core::GameState> state_;
-  core::BuildProfile build_ = core::Golf320Profile();
-  std::unique_ptr<core::Context> ctx_;
+  ModeLogHost host_;
+  core::BuildProfile build_;  // tests may change its timing; the session reads it
+  std::unique_ptr<core::Session> session_;
 };
 
 }  // namespace testing_support

@@ -124,8 +124,7 @@ TEST(TopTen, PutsEachEmptyEntryOnALineOfItsOwn) {
   // The game prints the 250 bytes of the entries with the BIOS teletype from row
   // 2, column 0 on the 40-column graphics screen.
   host::HeadlessHost host;
-  platform::LiveKeys keys;
-  platform::Pc pc(platform::PcConfig{}, host, keys);
+  platform::Pc pc(platform::PcConfig{}, host);
   pc.SetVideoMode(4);
   pc.SetCursor(2, 0);
   for (int entry = 0; entry < 10; ++entry) {

@@ -11,13 +11,13 @@
 
 #include "core/build_profile.h"
 #include "core/club_table.h"
-#include "core/context.h"
+#include "core/flag_byte.h"
+#include "core/session.h"
 #include "course/green_box.h"
 #include "course/pin.h"
 #include "course/terrain.h"
 #include "display/display.h"
 #include "host/headless/headless_host.h"
-#include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "shot/face_table.h"
 #include "shot/flight.h"
@@ -32,7 +32,6 @@ namespace terrain = course::terrain;
 
 constexpr int kColumns = core::kMapColumns;
 constexpr int kRows = core::kMapRows;
-constexpr std::uint8_t kLost = 0xFF;
 // The search plays as the pro does: skill level 1's clubs.
 constexpr std::uint8_t kSkillLevel = 1;
 constexpr std::uint16_t kPowerStep = 8;
@@ -165,9 +164,10 @@ Point Along(Point from, Unit u, double cells) {
 class HoleMachine {
  public:
   explicit HoleMachine(const core::MapBuffer& hole)
-      : pc_(Config(), host_, keys_),
-        state_(std::make_unique<core::GameState>()),
-        ctx_{pc_, *state_, core::Golf320Profile()} {
+      : session_(core::Golf320Profile(), host_, {std::filesystem::current_path().string(), {}}),
+        pc_(session_.Pc()),
+        state_(&session_.State()),
+        ctx_(session_.Ctx()) {
     display::InitialState(ctx_);
     pc_.SetVideoMode(ctx_.build.graphicsMode);
     state_->Map = hole;
@@ -205,7 +205,7 @@ class HoleMachine {
     state.TickCounter = shot.yards;  // as the power bar leaves it
     display::SetBallMarker(ctx_, from);
     shot::FlyBall(ctx_);
-    const Rest rest{state.BallPosition, state.BallLostFlag == kLost};
+    const Rest rest{state.BallPosition, state.BallLostFlag == core::kFlagSet};
     // The ball's marker is all the flight leaves on the map; a map that had marked
     // cells of its own is copied back whole.
     display::ClearBallMarker(ctx_, rest.at);
@@ -214,12 +214,6 @@ class HoleMachine {
   }
 
  private:
-  static platform::PcConfig Config() {
-    platform::PcConfig config;
-    config.directory = std::filesystem::current_path();
-    return config;
-  }
-
   // The middle of the green's box; the map's first cell on a hole without green.
   core::MapOffset GreenCentre() const {
     const course::GreenBox box =
@@ -230,10 +224,10 @@ class HoleMachine {
   }
 
   host::HeadlessHost host_;
-  platform::LiveKeys keys_;
-  platform::Pc pc_;
-  std::unique_ptr<core::GameState> state_;
-  core::Context ctx_;
+  core::Session session_;
+  platform::Pc& pc_;
+  core::GameState* state_;
+  core::Context& ctx_;
   core::MapBuffer pristine_{};
   bool marked_ = false;
 };

@@ -3,13 +3,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/context.h"
+#include "core/session.h"
 #include "course/pin.h"
 #include "display/display.h"
 #include "display/screen.h"
 #include "host/headless/headless_host.h"
 #include "host/scan_out.h"
-#include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "tools/golfcourse/course_file.h"
 #include "tools/golfcourse/green_mapping.h"
@@ -58,13 +57,11 @@ LoadedPicture LoadPicture(const std::string& path) {
 
 RgbImage RenderGolf320(const LoadedPicture& picture, int pin) {
   host::HeadlessHost host;
-  platform::LiveKeys keys;
-  platform::PcConfig config;
-  config.directory = std::filesystem::current_path();
-  platform::Pc pc(config, host, keys);
-  auto state = std::make_unique<core::GameState>();
   const core::BuildProfile& build = core::Golf320Profile();
-  core::Context ctx{pc, *state, build};
+  core::Session session(build, host, {std::filesystem::current_path().string(), {}});
+  platform::Pc& pc = session.Pc();
+  core::GameState* state = &session.State();
+  core::Context& ctx = session.Ctx();
   display::InitialState(ctx);
 
   pc.SetVideoMode(build.graphicsMode);
