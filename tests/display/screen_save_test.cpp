@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/build_profile.h"
 #include "display/display.h"
 #include "tests/display/screen_reading.h"
 #include "tests/support/rig.h"
@@ -30,6 +31,28 @@ TEST(ScreenSave, RestoreAfterATextScreenGivesBackThePictureAndCursor) {
 
   EXPECT_TRUE(Snapshot(rig.pc()) == picture);
   EXPECT_EQ(rig.pc().GetCursor(), (platform::CursorPos{12, 34}));
+}
+
+// golf640's screen save is the session's own: a save in another session between
+// one's save and its restore leaves its picture alone.
+TEST(ScreenSave, Golf640sSaveBelongsToItsSession) {
+  const core::BuildProfile& golf640 = core::Golf640Profile();
+  Rig first(golf640);
+  first.pc().SetVideoMode(golf640.graphicsMode);
+  FillMap(first.state(), 0x74);
+  display::RenderHole(first.ctx());
+  const VideoSnapshot upper = Snapshot(first.pc());
+  const VideoSnapshot lower = first.pc().Screen().Memory().Window(platform::VideoSegment::A800);
+  display::SaveScreen(first.ctx());
+
+  Rig second(golf640);
+  second.pc().SetVideoMode(golf640.graphicsMode);
+  display::SaveScreen(second.ctx());  // of its blank screen
+
+  first.pc().SetVideoMode(3);
+  display::RestoreScreen(first.ctx());
+  EXPECT_TRUE(Snapshot(first.pc()) == upper);
+  EXPECT_TRUE(first.pc().Screen().Memory().Window(platform::VideoSegment::A800) == lower);
 }
 
 }  // namespace
