@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "manual/page.h"
+#include "platform/colour_modes.h"
 #include "platform/picture_layout.h"
 
 namespace apps {
@@ -36,6 +37,7 @@ struct Options {
   bool mute = false;
   platform::ScalingMode scaling = platform::ScalingMode::Smooth;
   bool pauseInBackground = true;  // the game stands still while the window is away
+  platform::ColourMode colours = platform::ColourMode::Pc;  // how the picture's colours are shown
   bool help = false;
   bool version = false;
   bool manual = false;  // write the manual page
