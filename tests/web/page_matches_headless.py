@@ -17,6 +17,11 @@ the same way. Each program, opened again, must resume its own saved turn as a
 headless run resumes it from the same keys' saved game; a further reload must find
 the saved game gone (the resume deleted it) and show the title screen.
 
+Then the colours: deutan and then amber chosen on the page must show the title in
+that mode's colours (the headless screenshot recoloured by golfcolours), and a
+reload must start in amber, which the browser kept; back to pc, the title is the
+headless one again.
+
 Then the page's replay: a key file that does not parse, named in the address, stops
 the game with the parser's message on the page and in the console; a speed that is
 none is ignored with a message, the title shown. bench/round.keys, copied into the
@@ -266,6 +271,7 @@ def main():
             course = os.path.join(build, "course")
             page320 = Page(browser, "golf320", golf320, course, work)
             run(page320, Page(browser, "golf640", golf640, course, work), browser, url)
+            colours(page320, browser, url, os.path.join(build, "tools", "golfcolours"))
             replay(page320, browser, url, root, site)
         finally:
             browser.close()
@@ -347,6 +353,40 @@ def run(golf320, golf640, browser, url):
     resume(golf640, browser, url, saved640, title640)
     print("the page plays golf320 and golf640 as the headless game does, and keeps "
           "each one's saved game")
+
+
+CHOOSE_COLOURS = """
+(() => {
+  const choice = document.getElementById('colours');
+  choice.value = '%s';
+  choice.dispatchEvent(new Event('change'));
+  return localStorage.getItem('merlow-golf-colours');
+})()
+"""
+
+
+def colours(page, browser, url, golfcolours):
+    """The colour mode chosen on the page: the canvas shows the title in its colours
+    at once, and again after a reload, the browser having kept the choice; back to
+    the PC's own, the picture is the headless one again."""
+    browser.navigate(f"{url}?{page.program}")
+    title, _ = page.headless([])
+    page.wait_showing(title, "the title screen in the PC's colours")
+    for mode in ("deutan", "amber"):
+        shown = os.path.join(page.work, f"title-{mode}.png")
+        subprocess.run([golfcolours, "recolour", mode, title, shown], check=True, timeout=60)
+        kept = browser.evaluate(CHOOSE_COLOURS % mode)
+        if kept != mode:
+            raise SystemExit(f"the browser kept the colours '{kept}', not '{mode}'")
+        page.wait_showing(shown, f"the title screen in {mode}")
+    browser.reload()
+    page.wait_showing(shown, "the title screen in amber after a reload")
+    chosen = browser.evaluate("document.getElementById('colours').value")
+    if chosen != "amber":
+        raise SystemExit(f"after a reload the page's choice is '{chosen}', not 'amber'")
+    browser.evaluate(CHOOSE_COLOURS % "pc")
+    page.wait_showing(title, "the title screen in the PC's colours again")
+    print("the page shows the colour mode chosen, and keeps it through a reload")
 
 
 def key_lines(text):
