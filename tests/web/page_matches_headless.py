@@ -153,25 +153,26 @@ class Page:
             time.sleep(0.1)
         return self.recorded()
 
-    def share_matching(self, expected):
+    def share_matching(self, expected, tolerance=TOLERANCE):
         width, height, rows = expected
         samples = base64.b64decode(self.browser.evaluate(SAMPLE_CANVAS % (width, height)))
         matching = 0
         for y in range(height):
             for x in range(width):
                 at = (y * width + x) * 3
-                if all(abs(samples[at + i] - rows[y][x][i]) <= TOLERANCE for i in range(3)):
+                if all(abs(samples[at + i] - rows[y][x][i]) <= tolerance for i in range(3)):
                     matching += 1
         return matching / (width * height)
 
-    def wait_showing(self, picture, what, limit=60):
-        """Waits until the canvas shows `picture`; returns the page's time (ms since
-        it began loading) of the last drawing on the canvas before it matched."""
+    def wait_showing(self, picture, what, limit=60, tolerance=TOLERANCE):
+        """Waits until the canvas shows `picture` (each sample within `tolerance` of
+        its pixel); returns the page's time (ms since it began loading) of the last
+        drawing on the canvas before it matched."""
         expected = read_png(picture)
         deadline = time.monotonic() + limit
         share = 0.0
         while time.monotonic() < deadline:
-            share = self.share_matching(expected)
+            share = self.share_matching(expected, tolerance)
             if share >= MIN_MATCHING:
                 print(f"{self.program}'s page shows {what}: {share:.2%} of the samples match")
                 return self.browser.evaluate("Module.lastPresentMs")
@@ -289,8 +290,14 @@ def play_and_save(page, browser, url):
     browser.navigate(url)
     clicked = click_program(browser, page.program)
     shown = page.wait_showing(title, "the title screen")
-    marks = browser.evaluate("Object.fromEntries(performance.getEntriesByType('mark')"
-                             ".map(m => [m.name, m.startTime]))")
+    # The canvas may show the title a moment before the game first looks for a key.
+    deadline = time.monotonic() + 30
+    while True:
+        marks = browser.evaluate("Object.fromEntries(performance.getEntriesByType('mark')"
+                                 ".map(m => [m.name, m.startTime]))")
+        if "golf-first-key-check" in marks or time.monotonic() > deadline:
+            break
+        time.sleep(0.05)
     ready = marks["golf-first-key-check"]
     print(f"{page.program}: the title screen looks for its first key {ready:.0f} ms after "
           f"the page began loading, {ready - clicked:.0f} ms after the click on the program "
@@ -365,27 +372,32 @@ CHOOSE_COLOURS = """
 """
 
 
+# The colour modes' samples are compared exactly (but for rounding): deutan moves
+# the title's blue by less than the tolerance of the other comparisons.
+EXACT = 2
+
+
 def colours(page, browser, url, golfcolours):
     """The colour mode chosen on the page: the canvas shows the title in its colours
     at once, and again after a reload, the browser having kept the choice; back to
     the PC's own, the picture is the headless one again."""
     browser.navigate(f"{url}?{page.program}")
     title, _ = page.headless([])
-    page.wait_showing(title, "the title screen in the PC's colours")
+    page.wait_showing(title, "the title screen in the PC's colours", tolerance=EXACT)
     for mode in ("deutan", "amber"):
         shown = os.path.join(page.work, f"title-{mode}.png")
         subprocess.run([golfcolours, "recolour", mode, title, shown], check=True, timeout=60)
         kept = browser.evaluate(CHOOSE_COLOURS % mode)
         if kept != mode:
             raise SystemExit(f"the browser kept the colours '{kept}', not '{mode}'")
-        page.wait_showing(shown, f"the title screen in {mode}")
+        page.wait_showing(shown, f"the title screen in {mode}", tolerance=EXACT)
     browser.reload()
-    page.wait_showing(shown, "the title screen in amber after a reload")
+    page.wait_showing(shown, "the title screen in amber after a reload", tolerance=EXACT)
     chosen = browser.evaluate("document.getElementById('colours').value")
     if chosen != "amber":
         raise SystemExit(f"after a reload the page's choice is '{chosen}', not 'amber'")
     browser.evaluate(CHOOSE_COLOURS % "pc")
-    page.wait_showing(title, "the title screen in the PC's colours again")
+    page.wait_showing(title, "the title screen in the PC's colours again", tolerance=EXACT)
     print("the page shows the colour mode chosen, and keeps it through a reload")
 
 

@@ -5,6 +5,7 @@
 //   golfcolours report                  the tables and their differences, for the docs
 //   golfcolours recolour MODE IN OUT    a PC-coloured PNG as the mode shows it
 //   golfcolours side-by-side OUT IN MODE...  the picture in each mode, side by side
+//   golfcolours simulate VISION IN OUT  a picture as protan, deutan or tritan see it
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: golfcolours tables | check | report | recolour MODE IN.png OUT.png | "
-               "side-by-side OUT.png IN.png MODE...\n";
+               "side-by-side OUT.png IN.png MODE... | simulate VISION IN.png OUT.png\n";
   return 2;
 }
 
@@ -75,6 +76,16 @@ int Run(const std::vector<std::string>& args) {
       modes.push_back(*mode);
     }
     return Write(colours::SideBySide(golfcourse::ReadPng(args[2]), modes), args[1]);
+  }
+  if (command == "simulate" && args.size() == 4) {
+    for (const colours::Vision vision :
+         {colours::Vision::Protan, colours::Vision::Deutan, colours::Vision::Tritan}) {
+      if (colours::VisionName(vision) == args[1]) {
+        return Write(colours::Simulated(golfcourse::ReadPng(args[2]), vision), args[3]);
+      }
+    }
+    std::cerr << "golfcolours: no vision '" << args[1] << "' (protan, deutan or tritan)\n";
+    return 2;
   }
   return Usage();
 }

@@ -1,5 +1,6 @@
 #include "tools/colours/mode_tables.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/colours/monochrome.h"
@@ -74,36 +75,68 @@ std::string TablesSource() {
 }
 
 std::string TablesReport() {
-  std::string out = "| Mode |";
-  for (int colour = 0; colour < 16; ++colour) out += " " + std::to_string(colour) + " |";
-  out += " smallest difference, normal | as the deficiency sees it |\n|---|";
-  for (int colour = 0; colour < 16; ++colour) out += "---|";
-  out += "---|---|\n";
+  // The RGBI monitor's names of the sixteen colours.
+  constexpr const char* kColourNames[16] = {
+      "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+      "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
+      "light red", "light magenta", "yellow",    "white"};
+  std::array<bool, 16> shown{};
+  for (const ShownTogether& set : ColoursShownTogether()) {
+    for (int colour : set.colours) shown[static_cast<std::size_t>(colour)] = true;
+  }
+  std::string out = "| Colour |";
   for (platform::ColourMode mode : platform::kColourModes) {
-    const Table& table = platform::ColoursOf(mode);
-    out += "| " + std::string(platform::ColourModeName(mode)) + " |";
-    for (std::uint32_t rgb : table) out += " " + Hex(rgb) + " |";
-    const Vision vision = VisionOf(mode);
-    out += " " + Figure(SmallestDifference(table, Vision::Normal, ColoursShownTogether())) + " |";
-    out += vision == Vision::Normal
-               ? std::string(" |")
-               : " " + Figure(SmallestDifference(table, vision, ColoursShownTogether())) + " |";
+    out += " " + std::string(platform::ColourModeName(mode)) + " |";
+  }
+  out += "\n|---|";
+  for (std::size_t i = 0; i < platform::kColourModes.size(); ++i) out += "---|";
+  out += "\n";
+  for (int colour = 0; colour < 16; ++colour) {
+    out += "| " + std::to_string(colour) + " " + kColourNames[colour] +
+           (shown[static_cast<std::size_t>(colour)] ? "" : " (never shown)") + " |";
+    for (platform::ColourMode mode : platform::kColourModes) {
+      out += " `" + Hex(platform::ColoursOf(mode)[static_cast<std::size_t>(colour)]) + "` |";
+    }
     out += "\n";
   }
-  out +=
-      "\nThe smallest difference of each set of colours shown together (CIEDE2000; for "
-      "pc and the monitors, normal vision; for the colour-blind modes, the smaller of "
-      "normal vision's and the deficiency's):\n\n| Mode |";
-  for (const ShownTogether& set : ColoursShownTogether())
-    out += " " + std::string(set.where) + " |";
-  out += "\n|---|";
-  for (std::size_t i = 0; i < ColoursShownTogether().size(); ++i) out += "---|";
-  out += "\n";
+  out += "| smallest difference, normal vision |";
   for (platform::ColourMode mode : platform::kColourModes) {
-    const Table& table = platform::ColoursOf(mode);
-    out += "| " + std::string(platform::ColourModeName(mode)) + " |";
-    for (const ShownTogether& set : ColoursShownTogether()) {
-      const std::span<const ShownTogether> one(&set, 1);
+    out += " " +
+           Figure(SmallestDifference(platform::ColoursOf(mode), Vision::Normal,
+                                     ColoursShownTogether())) +
+           " |";
+  }
+  out += "\n| smallest difference, the mode's deficiency |";
+  for (platform::ColourMode mode : platform::kColourModes) {
+    const Vision vision = VisionOf(mode);
+    out += vision == Vision::Normal
+               ? std::string(" |")
+               : " " +
+                     Figure(SmallestDifference(platform::ColoursOf(mode), vision,
+                                               ColoursShownTogether())) +
+                     " |";
+  }
+  out += "\n| smallest difference of the PC's own colours, to that deficiency |";
+  for (platform::ColourMode mode : platform::kColourModes) {
+    const Vision vision = VisionOf(mode);
+    out += vision == Vision::Normal
+               ? std::string(" |")
+               : " " + Figure(SmallestDifference(PcTable(), vision, ColoursShownTogether())) + " |";
+  }
+  out +=
+      "\n\nThe smallest difference within each set (for the colour-blind modes the smaller "
+      "of normal vision's and the deficiency's; otherwise normal vision's):\n\n| Set |";
+  for (platform::ColourMode mode : platform::kColourModes) {
+    out += " " + std::string(platform::ColourModeName(mode)) + " |";
+  }
+  out += "\n|---|";
+  for (std::size_t i = 0; i < platform::kColourModes.size(); ++i) out += "---|";
+  out += "\n";
+  for (const ShownTogether& set : ColoursShownTogether()) {
+    out += "| " + std::string(set.where) + " |";
+    const std::span<const ShownTogether> one(&set, 1);
+    for (platform::ColourMode mode : platform::kColourModes) {
+      const platform::ColourTable& table = platform::ColoursOf(mode);
       double smallest = SmallestDifference(table, Vision::Normal, one);
       if (VisionOf(mode) != Vision::Normal) {
         smallest = std::min(smallest, SmallestDifference(table, VisionOf(mode), one));

@@ -25,6 +25,17 @@ platform::Frame Recoloured(const golfcourse::RgbImage& picture, platform::Colour
   return frame;
 }
 
+platform::Frame Simulated(const golfcourse::RgbImage& picture, Vision vision) {
+  platform::Frame frame;
+  frame.width = picture.width;
+  frame.height = picture.height;
+  frame.pixels.reserve(picture.pixels.size());
+  for (std::uint32_t rgb : picture.pixels) {
+    frame.pixels.push_back(kOpaque | FromLinear(Simulate(vision, ToLinear(rgb))));
+  }
+  return frame;
+}
+
 platform::Frame SideBySide(const golfcourse::RgbImage& picture,
                            const std::vector<platform::ColourMode>& modes) {
   platform::Frame out;
