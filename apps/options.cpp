@@ -65,10 +65,10 @@ constexpr std::array kRows{
               "4:3, with black borders"},
     OptionRow{"colours", Kind::Colours, "MODE", true,
               "how the picture's colours are shown: pc, the PC's own (the default); deutan, "
-              "protan, tritan, colours told apart with the red-green (green-weak or "
-              "red-weak) or the blue-yellow colour blindness; green, amber, white, a "
-              "monochrome monitor of that phosphor, each colour a brightness of it "
-              "(Ctrl+F10 steps through them); the game's own screenshots keep the PC's"},
+              "protan, tritan, colours kept apart for a green-blind, red-blind or blue-blind "
+              "player (and for the weaker forms of each); green, amber, white, a monochrome "
+              "monitor of that phosphor, each colour a brightness of it. Ctrl+F10 steps "
+              "through them; Print Screen saves the colours shown, --screenshot the PC's"},
     OptionRow{"fullscreen", Kind::Toggle, "", true,
               "start full screen, or in a window (Alt+Enter switches)", &Options::fullscreen},
     OptionRow{"speed", Kind::Speed, "F", true,
