@@ -126,9 +126,9 @@ bool ParseYesNo(std::string_view text, bool& out) {
 // The colour modes' names: "pc, deutan, .. or white" or "pc|deutan|..|white".
 std::string ColourModeList(std::string_view between, std::string_view last) {
   std::string list;
-  for (std::size_t i = 0; i < platform::kColourModes.size(); ++i) {
-    if (i > 0) list += i + 1 == platform::kColourModes.size() ? last : between;
-    list += platform::ColourModeName(platform::kColourModes[i]);
+  for (std::size_t i = 0; i < host::kColourModes.size(); ++i) {
+    if (i > 0) list += i + 1 == host::kColourModes.size() ? last : between;
+    list += host::ColourModeName(host::kColourModes[i]);
   }
   return list;
 }
@@ -170,15 +170,15 @@ bool SetValue(const OptionRow& row, std::string_view value, Options& options) {
       return ParseWhole(value, 0, kMaxVolumePercent, options.volumePercent);
     case Kind::Scaling:
       if (value == "smooth") {
-        options.scaling = platform::ScalingMode::Smooth;
+        options.scaling = host::ScalingMode::Smooth;
       } else if (value == "integer") {
-        options.scaling = platform::ScalingMode::Integer;
+        options.scaling = host::ScalingMode::Integer;
       } else {
         return false;
       }
       return true;
     case Kind::Colours:
-      if (const std::optional<platform::ColourMode> mode = platform::ColourModeNamed(value)) {
+      if (const std::optional<host::ColourMode> mode = host::ColourModeNamed(value)) {
         options.colours = *mode;
         return true;
       }
@@ -314,9 +314,9 @@ std::string SettingValue(std::string_view key, const Options& options) {
       return ec == std::errc{} ? std::string(digits.data(), end) : std::string("1");
     }
     case Kind::Scaling:
-      return options.scaling == platform::ScalingMode::Integer ? "integer" : "smooth";
+      return options.scaling == host::ScalingMode::Integer ? "integer" : "smooth";
     case Kind::Colours:
-      return std::string(platform::ColourModeName(options.colours));
+      return std::string(host::ColourModeName(options.colours));
     case Kind::Toggle:
       return options.*(row->flag) ? "yes" : "no";
     case Kind::Switch:

@@ -26,11 +26,11 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
-#include "platform/colour_modes.h"
+#include "host/colour_modes.h"
+#include "host/web/web_host.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
-#include "platform/web/web_host.h"
 #include "savegame/saved_game_check.h"
 
 namespace {
@@ -75,11 +75,11 @@ std::optional<std::vector<platform::ScriptedKey>> ReadReplay(const std::string& 
   std::string text;
   std::string error;
   if (!apps::ReadKeyFile(path, text, error)) {
-    platform::ShowPageMessage("the key file " + shown + " cannot be read: " + error, true);
+    host::ShowPageMessage("the key file " + shown + " cannot be read: " + error, true);
     return std::nullopt;
   }
   std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
-  if (!keys) platform::ShowPageMessage("the key file " + shown + ": " + error, true);
+  if (!keys) host::ShowPageMessage("the key file " + shown + ": " + error, true);
   return keys;
 }
 
@@ -101,8 +101,8 @@ extern "C" const char* golf_web_programs() {
 extern "C" const char* golf_web_colour_modes() {
   static const std::string names = [] {
     std::string all;
-    for (const platform::ColourMode mode : platform::kColourModes)
-      all += (all.empty() ? "" : " ") + std::string(platform::ColourModeName(mode));
+    for (const host::ColourMode mode : host::kColourModes)
+      all += (all.empty() ? "" : " ") + std::string(host::ColourModeName(mode));
     return all;
   }();
   return names.c_str();
@@ -127,21 +127,20 @@ int main(int argc, char** argv) {
     script = std::move(*keys);
   }
 
-  platform::WebOptions options;
+  host::WebOptions options;
   options.programName = profile->programName;
   options.turnSeconds = profile->machine.turnSeconds;
   if (!request.speed.empty() && !apps::ParseSpeed(request.speed, options.speed)) {
-    platform::ShowPageMessage("speed=" + platform::ShownText(request.speed) +
-                                  " is not a speed from 0.01 to 100, so the game runs at "
-                                  "the original's pace",
-                              false);
+    host::ShowPageMessage("speed=" + platform::ShownText(request.speed) +
+                              " is not a speed from 0.01 to 100, so the game runs at "
+                              "the original's pace",
+                          false);
   }
   // A mode the page kept from another version of it is passed over.
-  if (const std::optional<platform::ColourMode> colours =
-          platform::ColourModeNamed(request.colours)) {
+  if (const std::optional<host::ColourMode> colours = host::ColourModeNamed(request.colours)) {
     options.colours = *colours;
   }
-  platform::WebHost host(options);
+  host::WebHost host(options);
   const std::filesystem::path course = "/course";
   const std::filesystem::path data = host.OpenDataFolder();
   std::string error;

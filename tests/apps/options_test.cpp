@@ -63,11 +63,11 @@ TEST(Options, ValidCommandLines) {
        With([](Options& o) {
          o.volumePercent = 40;
          o.mute = true;
-         o.scaling = platform::ScalingMode::Integer;
+         o.scaling = host::ScalingMode::Integer;
          o.pauseInBackground = false;
        })},
       {{"--volume=0", "--scaling=smooth"}, With([](Options& o) { o.volumePercent = 0; })},
-      {{"--colours", "deutan"}, With([](Options& o) { o.colours = platform::ColourMode::Deutan; })},
+      {{"--colours", "deutan"}, With([](Options& o) { o.colours = host::ColourMode::Deutan; })},
       {{"--colours=amber", "--colours", "pc"}, Options{}},
       {{"--mute", "--no-mute", "--fullscreen", "--no-fullscreen", "--no-pause-in-background",
         "--pause-in-background"},
@@ -184,13 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    "colours = tritan\n",
                                    {},
                                    With([](Options& o) {
-                                     o.colours = platform::ColourMode::Tritan;
+                                     o.colours = host::ColourMode::Tritan;
                                      o.scale = 3;
                                      o.fullscreen = true;
                                      o.speed = 1.5;
                                      o.volumePercent = 70;
                                      o.mute = true;
-                                     o.scaling = platform::ScalingMode::Integer;
+                                     o.scaling = host::ScalingMode::Integer;
                                      o.pauseInBackground = false;
                                    }),
                                    {}},
@@ -250,9 +250,9 @@ TEST(Options, SettingValuesReadBack) {
     o.speed = 0.75;
     o.volumePercent = 30;
     o.mute = true;
-    o.scaling = platform::ScalingMode::Integer;
+    o.scaling = host::ScalingMode::Integer;
     o.pauseInBackground = false;
-    o.colours = platform::ColourMode::White;
+    o.colours = host::ColourMode::White;
   });
   std::string text;
   for (const std::string& key : apps::SettingKeys()) {

@@ -1,4 +1,4 @@
-#include "platform/scan_out.h"
+#include "host/scan_out.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 
 namespace {
 
+using host::Frame;
+using host::ScanOut;
 using platform::Font8x16;
 using platform::Font8x8;
-using platform::Frame;
 using platform::kFrameTurns;
-using platform::ScanOut;
 using platform::VideoBios;
 using platform::VideoMemory;
 using platform::VideoSegment;
@@ -166,9 +166,9 @@ TEST(ScanOut, PictureSwitchedOffShowsBlack) {
 // modes (golf320's and golf640's) and text, cursor included, take the mode's
 // table; without one the picture is the monitor's own.
 TEST(ScanOut, ColourModeShowsEachColourNumberFromItsTable) {
-  for (const platform::ColourMode mode : platform::kColourModes) {
-    const platform::ColourTable& table = platform::ColoursOf(mode);
-    SCOPED_TRACE(std::string(platform::ColourModeName(mode)));
+  for (const host::ColourMode mode : host::kColourModes) {
+    const host::ColourTable& table = host::ColoursOf(mode);
+    SCOPED_TRACE(std::string(host::ColourModeName(mode)));
     for (const std::uint8_t graphicsMode : {std::uint8_t{4}, std::uint8_t{9}}) {
       VideoMemory memory;
       VideoBios bios(memory, Font8x16());
@@ -200,7 +200,7 @@ TEST(ScanOut, ColourModeShowsEachColourNumberFromItsTable) {
   bios.SetBackground(1);
   Frame own, pc;
   ScanOut(bios, 0, own);
-  ScanOut(bios, 0, pc, platform::ColoursOf(platform::ColourMode::Pc));
+  ScanOut(bios, 0, pc, host::ColoursOf(host::ColourMode::Pc));
   EXPECT_EQ(own.pixels, pc.pixels);
-  EXPECT_EQ(platform::ColoursOf(platform::ColourMode::Pc), platform::kCgaColours);
+  EXPECT_EQ(host::ColoursOf(host::ColourMode::Pc), host::kCgaColours);
 }

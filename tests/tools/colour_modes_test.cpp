@@ -1,7 +1,7 @@
 // The display's colour modes: the colour arithmetic they are chosen by, the
 // colour-blind tables against every set of colours the game shows together, the
 // monitors' order of brightness, and the sets against the game's own screens.
-#include "platform/colour_modes.h"
+#include "host/colour_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "platform/scan_out.h"
+#include "host/scan_out.h"
 #include "tools/colours/colour_science.h"
 #include "tools/colours/mode_tables.h"
 #include "tools/colours/monochrome.h"
@@ -22,7 +22,7 @@
 namespace {
 
 using colours::Vision;
-using platform::ColourMode;
+using host::ColourMode;
 
 // Sharma, Wu and Dalal's test pairs for CIEDE2000 (a selection, with the hue
 // wrap-around, the grey and the large differences).
@@ -70,7 +70,7 @@ TEST(ColourScience, DeficienciesKeepGreysAndConfuseTheirColours) {
 // deficiency the mode is for; the PC's own colours do not.
 TEST(ColourModes, ColourBlindTablesKeepEveryPairShownTogetherApart) {
   for (const ColourMode mode : {ColourMode::Deutan, ColourMode::Protan, ColourMode::Tritan}) {
-    const platform::ColourTable& table = platform::ColoursOf(mode);
+    const host::ColourTable& table = host::ColoursOf(mode);
     for (const Vision vision : {Vision::Normal, colours::VisionOf(mode)}) {
       for (const colours::ShownTogether& set : colours::ColoursShownTogether()) {
         for (std::size_t i = 0; i < set.colours.size(); ++i) {
@@ -78,16 +78,16 @@ TEST(ColourModes, ColourBlindTablesKeepEveryPairShownTogetherApart) {
             const int one = set.colours[i], two = set.colours[j];
             EXPECT_GE(colours::Difference(vision, table[one], table[two]),
                       colours::kRequiredDifference)
-                << platform::ColourModeName(mode) << " to " << colours::VisionName(vision)
+                << host::ColourModeName(mode) << " to " << colours::VisionName(vision)
                 << ": colours " << one << " and " << two << " on the " << set.where;
           }
         }
       }
     }
-    EXPECT_LT(colours::SmallestDifference(platform::kCgaColours, colours::VisionOf(mode),
+    EXPECT_LT(colours::SmallestDifference(host::kCgaColours, colours::VisionOf(mode),
                                           colours::ColoursShownTogether()),
               colours::kRequiredDifference)
-        << platform::ColourModeName(mode);
+        << host::ColourModeName(mode);
   }
 }
 
@@ -98,8 +98,8 @@ TEST(ColourModes, MonitorsShowTheCompositeOrderOfBrightness) {
   const std::array<int, 16> expected = {0, 1, 4, 5, 8, 2, 9, 3, 12, 6, 13, 7, 10, 11, 14, 15};
   EXPECT_EQ(order, expected);
   for (const ColourMode mode : {ColourMode::Green, ColourMode::Amber, ColourMode::White}) {
-    const platform::ColourTable& table = platform::ColoursOf(mode);
-    SCOPED_TRACE(std::string(platform::ColourModeName(mode)));
+    const host::ColourTable& table = host::ColoursOf(mode);
+    SCOPED_TRACE(std::string(host::ColourModeName(mode)));
     EXPECT_EQ(table[0], 0x000000u);
     for (std::size_t i = 1; i < order.size(); ++i) {
       EXPECT_GT(colours::ToLab(table[order[i]]).L, colours::ToLab(table[order[i - 1]]).L)
@@ -118,15 +118,15 @@ TEST(ColourModes, MonitorsShowTheCompositeOrderOfBrightness) {
 TEST(ColourModes, NamesStepRoundAndReadBack) {
   ColourMode mode = ColourMode::Pc;
   std::set<std::string> seen;
-  for (std::size_t i = 0; i < platform::kColourModes.size(); ++i) {
-    const std::string name(platform::ColourModeName(mode));
+  for (std::size_t i = 0; i < host::kColourModes.size(); ++i) {
+    const std::string name(host::ColourModeName(mode));
     EXPECT_TRUE(seen.insert(name).second) << name;
-    EXPECT_EQ(platform::ColourModeNamed(name), mode);
-    mode = platform::NextColourMode(mode);
+    EXPECT_EQ(host::ColourModeNamed(name), mode);
+    mode = host::NextColourMode(mode);
   }
   EXPECT_EQ(mode, ColourMode::Pc);
-  EXPECT_EQ(platform::ColourModeNamed("Deutan"), std::nullopt);
-  EXPECT_EQ(platform::ColourModeNamed(""), std::nullopt);
+  EXPECT_EQ(host::ColourModeNamed("Deutan"), std::nullopt);
+  EXPECT_EQ(host::ColourModeNamed(""), std::nullopt);
 }
 
 // The game's stored screens (both programs: holes, the title, the help page, the
@@ -138,9 +138,9 @@ TEST(ColourModes, SetsCoverTheGamesOwnScreens) {
     const golfcourse::RgbImage picture = golfcourse::ReadPng(entry.path().string());
     std::set<int> shown;
     for (const std::uint32_t rgb : picture.pixels) {
-      const auto at = std::find(platform::kCgaColours.begin(), platform::kCgaColours.end(), rgb);
-      ASSERT_NE(at, platform::kCgaColours.end()) << entry.path() << " shows " << std::hex << rgb;
-      shown.insert(static_cast<int>(at - platform::kCgaColours.begin()));
+      const auto at = std::find(host::kCgaColours.begin(), host::kCgaColours.end(), rgb);
+      ASSERT_NE(at, host::kCgaColours.end()) << entry.path() << " shows " << std::hex << rgb;
+      shown.insert(static_cast<int>(at - host::kCgaColours.begin()));
     }
     const auto covers = [&](const colours::ShownTogether& set) {
       return std::all_of(shown.begin(), shown.end(), [&](int colour) {

@@ -8,16 +8,16 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/scan_out.h"
+#include "host/scan_out.h"
 #include "tools/colours/colour_science.h"
 #include "tools/colours/shown_together.h"
 
 namespace colours {
 
-using Table = platform::ColourTable;  // 0xRRGGBB for each colour number
+using Table = host::ColourTable;  // 0xRRGGBB for each colour number
 
 // The PC's sixteen colours, where every mode starts from.
-inline const Table& PcTable() { return platform::kCgaColours; }
+inline const Table& PcTable() { return host::kCgaColours; }
 
 struct SearchResult {
   Table table{};

@@ -1,6 +1,6 @@
 // golfcolours: makes and checks the display's colour modes.
 //
-//   golfcolours tables                  the tables as C++, for platform/colour_modes.cpp
+//   golfcolours tables                  the tables as C++, for host/colour_modes.cpp
 //   golfcolours check                   the built-in tables are the ones made afresh
 //   golfcolours report                  the tables and their differences, for the docs
 //   golfcolours recolour MODE IN OUT    a PC-coloured PNG as the mode shows it
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/colour_modes.h"
-#include "platform/png_writer.h"
+#include "host/colour_modes.h"
+#include "host/png_writer.h"
 #include "tools/colours/mode_tables.h"
 #include "tools/colours/recolour.h"
 #include "tools/golfcourse/input_error.h"
@@ -26,15 +26,15 @@ int Usage() {
   return 2;
 }
 
-std::optional<platform::ColourMode> ModeOrSay(const std::string& name) {
-  const std::optional<platform::ColourMode> mode = platform::ColourModeNamed(name);
+std::optional<host::ColourMode> ModeOrSay(const std::string& name) {
+  const std::optional<host::ColourMode> mode = host::ColourModeNamed(name);
   if (!mode) std::cerr << "golfcolours: no colour mode '" << name << "'\n";
   return mode;
 }
 
-int Write(const platform::Frame& frame, const std::string& path) {
+int Write(const host::Frame& frame, const std::string& path) {
   std::string error;
-  if (!platform::WritePng(frame, path, error)) {
+  if (!host::WritePng(frame, path, error)) {
     std::cerr << "golfcolours: " << error << '\n';
     return 1;
   }
@@ -54,9 +54,9 @@ int Run(const std::vector<std::string>& args) {
   }
   if (command == "check" && args.size() == 1) {
     int differing = 0;
-    for (platform::ColourMode mode : platform::kColourModes) {
-      if (colours::MakeTable(mode) == platform::ColoursOf(mode)) continue;
-      std::cerr << "golfcolours: the built-in table of " << platform::ColourModeName(mode)
+    for (host::ColourMode mode : host::kColourModes) {
+      if (colours::MakeTable(mode) == host::ColoursOf(mode)) continue;
+      std::cerr << "golfcolours: the built-in table of " << host::ColourModeName(mode)
                 << " is not the one made afresh\n";
       ++differing;
     }
@@ -64,14 +64,14 @@ int Run(const std::vector<std::string>& args) {
     return differing == 0 ? 0 : 1;
   }
   if (command == "recolour" && args.size() == 4) {
-    const std::optional<platform::ColourMode> mode = ModeOrSay(args[1]);
+    const std::optional<host::ColourMode> mode = ModeOrSay(args[1]);
     if (!mode) return 2;
     return Write(colours::Recoloured(golfcourse::ReadPng(args[2]), *mode), args[3]);
   }
   if (command == "side-by-side" && args.size() >= 4) {
-    std::vector<platform::ColourMode> modes;
+    std::vector<host::ColourMode> modes;
     for (std::size_t i = 3; i < args.size(); ++i) {
-      const std::optional<platform::ColourMode> mode = ModeOrSay(args[i]);
+      const std::optional<host::ColourMode> mode = ModeOrSay(args[i]);
       if (!mode) return 2;
       modes.push_back(*mode);
     }

@@ -24,35 +24,35 @@ std::string Figure(double value) {
 
 }  // namespace
 
-Vision VisionOf(platform::ColourMode mode) {
+Vision VisionOf(host::ColourMode mode) {
   switch (mode) {
-    case platform::ColourMode::Deutan:
+    case host::ColourMode::Deutan:
       return Vision::Deutan;
-    case platform::ColourMode::Protan:
+    case host::ColourMode::Protan:
       return Vision::Protan;
-    case platform::ColourMode::Tritan:
+    case host::ColourMode::Tritan:
       return Vision::Tritan;
     default:
       return Vision::Normal;
   }
 }
 
-Table MakeTable(platform::ColourMode mode) {
+Table MakeTable(host::ColourMode mode) {
   switch (mode) {
-    case platform::ColourMode::Pc:
+    case host::ColourMode::Pc:
       return PcTable();
-    case platform::ColourMode::Deutan:
-    case platform::ColourMode::Protan:
-    case platform::ColourMode::Tritan: {
+    case host::ColourMode::Deutan:
+    case host::ColourMode::Protan:
+    case host::ColourMode::Tritan: {
       const SearchResult found =
           SearchTable(VisionOf(mode), kRequiredDifference, ColoursShownTogether());
       return found.found ? found.table : Table{};
     }
-    case platform::ColourMode::Green:
+    case host::ColourMode::Green:
       return MonochromeTable(kGreenPhosphor);
-    case platform::ColourMode::Amber:
+    case host::ColourMode::Amber:
       return MonochromeTable(kAmberPhosphor);
-    case platform::ColourMode::White:
+    case host::ColourMode::White:
       return MonochromeTable(kWhitePhosphor);
   }
   return Table{};
@@ -60,9 +60,9 @@ Table MakeTable(platform::ColourMode mode) {
 
 std::string TablesSource() {
   std::string out;
-  for (platform::ColourMode mode : platform::kColourModes) {
+  for (host::ColourMode mode : host::kColourModes) {
     const Table table = MakeTable(mode);
-    out += "    // " + std::string(platform::ColourModeName(mode)) + "\n    ColourTable{";
+    out += "    // " + std::string(host::ColourModeName(mode)) + "\n    ColourTable{";
     for (std::size_t i = 0; i < table.size(); ++i) {
       out += (i == 0   ? ""
               : i == 8 ? ",\n                "
@@ -85,39 +85,38 @@ std::string TablesReport() {
     for (int colour : set.colours) shown[static_cast<std::size_t>(colour)] = true;
   }
   std::string out = "| Colour |";
-  for (platform::ColourMode mode : platform::kColourModes) {
-    out += " " + std::string(platform::ColourModeName(mode)) + " |";
+  for (host::ColourMode mode : host::kColourModes) {
+    out += " " + std::string(host::ColourModeName(mode)) + " |";
   }
   out += "\n|---|";
-  for (std::size_t i = 0; i < platform::kColourModes.size(); ++i) out += "---|";
+  for (std::size_t i = 0; i < host::kColourModes.size(); ++i) out += "---|";
   out += "\n";
   for (int colour = 0; colour < 16; ++colour) {
     out += "| " + std::to_string(colour) + " " + kColourNames[colour] +
            (shown[static_cast<std::size_t>(colour)] ? "" : " (never shown)") + " |";
-    for (platform::ColourMode mode : platform::kColourModes) {
-      out += " `" + Hex(platform::ColoursOf(mode)[static_cast<std::size_t>(colour)]) + "` |";
+    for (host::ColourMode mode : host::kColourModes) {
+      out += " `" + Hex(host::ColoursOf(mode)[static_cast<std::size_t>(colour)]) + "` |";
     }
     out += "\n";
   }
   out += "| smallest difference, normal vision |";
-  for (platform::ColourMode mode : platform::kColourModes) {
-    out += " " +
-           Figure(SmallestDifference(platform::ColoursOf(mode), Vision::Normal,
-                                     ColoursShownTogether())) +
-           " |";
+  for (host::ColourMode mode : host::kColourModes) {
+    out +=
+        " " +
+        Figure(SmallestDifference(host::ColoursOf(mode), Vision::Normal, ColoursShownTogether())) +
+        " |";
   }
   out += "\n| smallest difference, the mode's deficiency |";
-  for (platform::ColourMode mode : platform::kColourModes) {
+  for (host::ColourMode mode : host::kColourModes) {
     const Vision vision = VisionOf(mode);
-    out += vision == Vision::Normal
-               ? std::string(" |")
-               : " " +
-                     Figure(SmallestDifference(platform::ColoursOf(mode), vision,
-                                               ColoursShownTogether())) +
-                     " |";
+    out += vision == Vision::Normal ? std::string(" |")
+                                    : " " +
+                                          Figure(SmallestDifference(host::ColoursOf(mode), vision,
+                                                                    ColoursShownTogether())) +
+                                          " |";
   }
   out += "\n| smallest difference of the PC's own colours, to that deficiency |";
-  for (platform::ColourMode mode : platform::kColourModes) {
+  for (host::ColourMode mode : host::kColourModes) {
     const Vision vision = VisionOf(mode);
     out += vision == Vision::Normal
                ? std::string(" |")
@@ -126,17 +125,17 @@ std::string TablesReport() {
   out +=
       "\n\nThe smallest difference within each set (for the colour-blind modes the smaller "
       "of normal vision's and the deficiency's; otherwise normal vision's):\n\n| Set |";
-  for (platform::ColourMode mode : platform::kColourModes) {
-    out += " " + std::string(platform::ColourModeName(mode)) + " |";
+  for (host::ColourMode mode : host::kColourModes) {
+    out += " " + std::string(host::ColourModeName(mode)) + " |";
   }
   out += "\n|---|";
-  for (std::size_t i = 0; i < platform::kColourModes.size(); ++i) out += "---|";
+  for (std::size_t i = 0; i < host::kColourModes.size(); ++i) out += "---|";
   out += "\n";
   for (const ShownTogether& set : ColoursShownTogether()) {
     out += "| " + std::string(set.where) + " |";
     const std::span<const ShownTogether> one(&set, 1);
-    for (platform::ColourMode mode : platform::kColourModes) {
-      const platform::ColourTable& table = platform::ColoursOf(mode);
+    for (host::ColourMode mode : host::kColourModes) {
+      const host::ColourTable& table = host::ColoursOf(mode);
       double smallest = SmallestDifference(table, Vision::Normal, one);
       if (VisionOf(mode) != Vision::Normal) {
         smallest = std::min(smallest, SmallestDifference(table, VisionOf(mode), one));

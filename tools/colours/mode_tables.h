@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/colour_modes.h"
+#include "host/colour_modes.h"
 #include "tools/colours/colour_search.h"
 
 namespace colours {
@@ -14,13 +14,13 @@ namespace colours {
 constexpr double kRequiredDifference = 20.0;
 
 // The deficiency a colour-blind mode is made for; normal vision for the others.
-Vision VisionOf(platform::ColourMode mode);
+Vision VisionOf(host::ColourMode mode);
 
 // The table of `mode` made afresh: the PC's own, a search's result, or a monitor's
 // brightnesses. Empty (all zero) when a search finds none.
-Table MakeTable(platform::ColourMode mode);
+Table MakeTable(host::ColourMode mode);
 
-// The tables as C++ initialisers, for platform/colour_modes.cpp.
+// The tables as C++ initialisers, for host/colour_modes.cpp.
 std::string TablesSource();
 // The tables and their smallest differences as a Markdown section, for the docs.
 std::string TablesReport();

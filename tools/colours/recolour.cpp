@@ -11,10 +11,10 @@ constexpr int kGapPixels = 8;
 
 }  // namespace
 
-platform::Frame Recoloured(const golfcourse::RgbImage& picture, platform::ColourMode mode) {
-  const platform::ColourTable& pc = platform::ColoursOf(platform::ColourMode::Pc);
-  const platform::ColourTable& shown = platform::ColoursOf(mode);
-  platform::Frame frame;
+host::Frame Recoloured(const golfcourse::RgbImage& picture, host::ColourMode mode) {
+  const host::ColourTable& pc = host::ColoursOf(host::ColourMode::Pc);
+  const host::ColourTable& shown = host::ColoursOf(mode);
+  host::Frame frame;
   frame.width = picture.width;
   frame.height = picture.height;
   frame.pixels.reserve(picture.pixels.size());
@@ -25,8 +25,8 @@ platform::Frame Recoloured(const golfcourse::RgbImage& picture, platform::Colour
   return frame;
 }
 
-platform::Frame Simulated(const golfcourse::RgbImage& picture, Vision vision) {
-  platform::Frame frame;
+host::Frame Simulated(const golfcourse::RgbImage& picture, Vision vision) {
+  host::Frame frame;
   frame.width = picture.width;
   frame.height = picture.height;
   frame.pixels.reserve(picture.pixels.size());
@@ -36,15 +36,15 @@ platform::Frame Simulated(const golfcourse::RgbImage& picture, Vision vision) {
   return frame;
 }
 
-platform::Frame SideBySide(const golfcourse::RgbImage& picture,
-                           const std::vector<platform::ColourMode>& modes) {
-  platform::Frame out;
+host::Frame SideBySide(const golfcourse::RgbImage& picture,
+                       const std::vector<host::ColourMode>& modes) {
+  host::Frame out;
   const int count = static_cast<int>(modes.size());
   out.width = count * picture.width + (count - 1) * kGapPixels;
   out.height = picture.height;
   out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, kOpaque);
   for (int i = 0; i < count; ++i) {
-    const platform::Frame one = Recoloured(picture, modes[static_cast<std::size_t>(i)]);
+    const host::Frame one = Recoloured(picture, modes[static_cast<std::size_t>(i)]);
     const int left = i * (picture.width + kGapPixels);
     for (int y = 0; y < picture.height; ++y) {
       std::copy_n(one.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width,

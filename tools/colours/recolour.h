@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/colour_modes.h"
-#include "platform/scan_out.h"
+#include "host/colour_modes.h"
+#include "host/scan_out.h"
 #include "tools/colours/colour_science.h"
 #include "tools/golfcourse/png_file.h"
 
@@ -12,13 +12,13 @@ namespace colours {
 
 // Each pixel of one of the PC's sixteen colours in the mode's colour for that
 // number; any other pixel (a picture that is not a screen of the game) stays.
-platform::Frame Recoloured(const golfcourse::RgbImage& picture, platform::ColourMode mode);
+host::Frame Recoloured(const golfcourse::RgbImage& picture, host::ColourMode mode);
 
 // The picture as a viewer with `vision` sees it.
-platform::Frame Simulated(const golfcourse::RgbImage& picture, Vision vision);
+host::Frame Simulated(const golfcourse::RgbImage& picture, Vision vision);
 
 // The picture in each of `modes`, left to right, with a black gap between.
-platform::Frame SideBySide(const golfcourse::RgbImage& picture,
-                           const std::vector<platform::ColourMode>& modes);
+host::Frame SideBySide(const golfcourse::RgbImage& picture,
+                       const std::vector<host::ColourMode>& modes);
 
 }  // namespace colours
