@@ -73,7 +73,8 @@ WindowHost::WindowHost(const WindowOptions& options)
       pacedSpeed_(options.speed),
       volumePercent_(options.volumePercent),
       muted_(options.mute),
-      pauseInBackground_(options.pauseInBackground) {
+      pauseInBackground_(options.pauseInBackground),
+      colours_(options.colours) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
   }
@@ -95,7 +96,7 @@ WindowHost::WindowHost(const WindowOptions& options)
   // never sees it without them.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  shownTitle_ = WindowTitle({program_, false, speed_, muted_});
+  shownTitle_ = WindowTitle({program_, false, speed_, muted_, ""});
   window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              scale * options.baseWidth, scale * options.baseHeight, flags);
   if (window_ == nullptr) {
@@ -109,7 +110,7 @@ WindowHost::WindowHost(const WindowOptions& options)
     SDL_FreeSurface(icon);
   }
   SDL_ShowWindow(window_);
-  opened_ = WindowSettings{scale, options.fullscreen, volumePercent_, muted_};
+  opened_ = WindowSettings{scale, options.fullscreen, volumePercent_, muted_, colours_};
   windowedScale_ = scale;
 
   SDL_DisplayMode mode{};
@@ -134,7 +135,7 @@ WindowHost::~WindowHost() {
 bool WindowHost::HasAudio() const { return audio_ && audio_->Open(); }
 
 WindowSettings WindowHost::Settings() const {
-  return WindowSettings{windowedScale_, fullscreen_, volumePercent_, muted_};
+  return WindowSettings{windowedScale_, fullscreen_, volumePercent_, muted_, colours_};
 }
 
 std::uint64_t WindowHost::MillisecondsToTicks(double ms) const {
@@ -287,7 +288,9 @@ void WindowHost::ApplyGain() {
 }
 
 void WindowHost::UpdateTitle() {
-  const std::string title = WindowTitle({program_, Paused(), speed_, muted_});
+  const bool noted = SDL_GetPerformanceCounter() < coloursNoteUntilTicks_;
+  const std::string title = WindowTitle(
+      {program_, Paused(), speed_, muted_, noted ? std::string(ColourModeName(colours_)) : ""});
   if (title == shownTitle_) return;
   shownTitle_ = title;
   SDL_SetWindowTitle(window_, title.c_str());
@@ -388,7 +391,8 @@ void WindowHost::HandleHostKey(HostKeyAction action) {
       ToggleFullscreen();
       break;
     case HostKeyAction::Screenshot:
-      // frame_ is the picture last presented: the screen exactly as shown.
+      // frame_ is the picture last presented: the screen exactly as shown, in the
+      // colours the player sees.
       if (onScreenshot_) onScreenshot_(frame_);
       break;
     case HostKeyAction::ToggleMute:
@@ -410,6 +414,9 @@ void WindowHost::HandleHostKey(HostKeyAction action) {
     case HostKeyAction::SpeedUp:
       speed_ = NextSpeed(speed_, action == HostKeyAction::SpeedUp);
       break;
+    case HostKeyAction::NextColours:
+      NextColours();
+      break;
     default:
       break;
   }
@@ -419,6 +426,14 @@ void WindowHost::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0});
   redraw_ = true;
+}
+
+// The next colour mode, shown at once and named in the title for a moment.
+void WindowHost::NextColours() {
+  colours_ = NextColourMode(colours_);
+  coloursNoteUntilTicks_ = SDL_GetPerformanceCounter() + MillisecondsToTicks(kColoursNoteMs);
+  redraw_ = true;
+  UpdateTitle();
 }
 
 void WindowHost::PresentIfDue(platform::Turns now, const platform::VideoBios& screen) {
@@ -433,7 +448,7 @@ void WindowHost::PresentIfDue(platform::Turns now, const platform::VideoBios& sc
 }
 
 void WindowHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
-  ScanOut(screen, displayTurns, frame_);
+  ScanOut(screen, displayTurns, frame_, ColoursOf(colours_));
   if (frame_.width <= 0 || frame_.height <= 0) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;

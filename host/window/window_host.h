@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/colour_modes.h"
 #include "host/frame_gate.h"
 #include "host/pacer.h"
 #include "host/picture_layout.h"
@@ -38,8 +39,9 @@ struct WindowOptions {
   int volumePercent = 100;
   bool mute = false;
   ScalingMode scaling = ScalingMode::Smooth;
-  bool pauseInBackground = true;  // stand still while hidden or without the keyboard
-  Frame icon;                     // the window's icon; none when empty
+  bool pauseInBackground = true;        // stand still while hidden or without the keyboard
+  ColourMode colours = ColourMode::Pc;  // how the colour numbers are shown
+  Frame icon;                           // the window's icon; none when empty
 };
 
 // What the player may have changed in the window, as it stands.
@@ -48,6 +50,7 @@ struct WindowSettings {
   bool fullscreen = false;
   int volumePercent = 100;
   bool mute = false;
+  ColourMode colours = ColourMode::Pc;
   bool operator==(const WindowSettings&) const = default;
 };
 
@@ -77,11 +80,15 @@ class WindowHost final : public platform::Host {
   // check came in time), before the game is told to quit.
   void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
   // Called when Print Screen is pressed, with the picture the window shows at that
-  // moment at the screen's native size (empty before the first picture). The
+  // moment at the screen's native size, in the colours shown (empty before the
+  // first picture). The
   // program decides where it goes; the key never reaches the game.
   void SetOnScreenshot(std::function<void(const Frame&)> onScreenshot) {
     onScreenshot_ = std::move(onScreenshot);
   }
+
+  // How long the title names a colour mode just chosen.
+  static constexpr double kColoursNoteMs = 2000.0;
 
   // After a close the game runs on unpaced and unseen to its next keyboard check,
   // where the program ends the session; Pace throws HostQuit only if that check has
@@ -105,6 +112,7 @@ class WindowHost final : public platform::Host {
   void PresentIfDue(platform::Turns now, const platform::VideoBios& screen);
   void Present(platform::Turns displayTurns, const platform::VideoBios& screen);
   void ToggleFullscreen();
+  void NextColours();
   void HandleWindowEvent(std::uint8_t event);
   void HandleHostKey(HostKeyAction action);
   bool Paused() const { return pauseInBackground_ && (hidden_ || unfocused_); }
@@ -153,8 +161,10 @@ class WindowHost final : public platform::Host {
   int volumePercent_;
   bool muted_;
   bool pauseInBackground_;
-  bool hidden_ = false;     // minimised or unmapped
-  bool unfocused_ = false;  // another window has the keyboard
+  ColourMode colours_;
+  std::uint64_t coloursNoteUntilTicks_ = 0;  // the title names the mode until then
+  bool hidden_ = false;                      // minimised or unmapped
+  bool unfocused_ = false;                   // another window has the keyboard
 
   bool closeRequested_ = false;
   std::uint64_t closeDeadlineTicks_ = 0;  // when the host ends the session itself

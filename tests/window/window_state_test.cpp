@@ -43,13 +43,16 @@ TEST(WindowTitle, SaysWhatIsNotAsUsual) {
     std::string title;
   };
   const Case cases[] = {
-      {{"golf320", false, 1.0, false}, "Merlow golf (golf320)"},
-      {{"golf640", false, 1.0, false}, "Merlow golf (golf640)"},
-      {{"golf320", false, 2.0, false}, "Merlow golf (golf320) - speed 2x"},
-      {{"golf320", false, 0.75, false}, "Merlow golf (golf320) - speed 0.75x"},
-      {{"golf320", false, 1.0, true}, "Merlow golf (golf320) - muted"},
-      {{"golf320", true, 1.0, false}, "Merlow golf (golf320) - paused"},
-      {{"golf320", true, 1.5, true}, "Merlow golf (golf320) - paused, speed 1.5x, muted"},
+      {{"golf320", false, 1.0, false, ""}, "Merlow golf (golf320)"},
+      {{"golf640", false, 1.0, false, ""}, "Merlow golf (golf640)"},
+      {{"golf320", false, 2.0, false, ""}, "Merlow golf (golf320) - speed 2x"},
+      {{"golf320", false, 0.75, false, ""}, "Merlow golf (golf320) - speed 0.75x"},
+      {{"golf320", false, 1.0, true, ""}, "Merlow golf (golf320) - muted"},
+      {{"golf320", true, 1.0, false, ""}, "Merlow golf (golf320) - paused"},
+      {{"golf320", true, 1.5, true, ""}, "Merlow golf (golf320) - paused, speed 1.5x, muted"},
+      {{"golf320", false, 1.0, false, "deutan"}, "Merlow golf (golf320) - colours deutan"},
+      {{"golf640", false, 2.0, true, "amber"},
+       "Merlow golf (golf640) - speed 2x, muted, colours amber"},
   };
   for (const Case& c : cases) EXPECT_EQ(host::WindowTitle(c.state), c.title);
 }
