@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace {
+namespace apps_course_file_notes_test {
 
 TEST(CourseFileNotes, NameEachFileThatEndedTheRound) {
   struct Case {
@@ -54,4 +54,4 @@ TEST(CourseFileNotes, NameEachFileThatEndedTheRound) {
   }
 }
 
-}  // namespace
+}  // namespace apps_course_file_notes_test

@@ -8,7 +8,7 @@
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace apps_data_dirs_test {
 
 namespace fs = std::filesystem;
 using apps::ChooseDirectories;
@@ -138,4 +138,4 @@ TEST(ChooseDirectories, DataFolderThatCannotBeMadeIsAnError) {
   EXPECT_NE(choice.error.find("data folder"), std::string::npos) << choice.error;
 }
 
-}  // namespace
+}  // namespace apps_data_dirs_test

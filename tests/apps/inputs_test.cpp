@@ -10,7 +10,7 @@
 #include "tests/game/fixture_course.h"
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace apps_inputs_test {
 
 namespace fs = std::filesystem;
 using apps_test::Outcome;
@@ -156,4 +156,4 @@ TEST_F(Inputs, NoDisplayIsAnErrorUnlessAnInvisibleDriverIsAskedFor) {
             std::string::npos);
 }
 
-}  // namespace
+}  // namespace apps_inputs_test

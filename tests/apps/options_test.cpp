@@ -7,7 +7,7 @@
 
 #include "apps/program_manual.h"
 
-namespace {
+namespace apps_options_test {
 
 using apps::Options;
 using apps::ParseOptions;
@@ -263,4 +263,4 @@ TEST(Options, SettingValuesReadBack) {
   EXPECT_EQ(read.options, changed) << text;
 }
 
-}  // namespace
+}  // namespace apps_options_test

@@ -16,7 +16,7 @@
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace apps_outputs_test {
 
 namespace fs = std::filesystem;
 using apps_test::Outcome;
@@ -194,4 +194,4 @@ TEST_F(Outputs, TwentyFourRunsAtOnceOnOneFreshDataFolderNeverFail) {
   }
 }
 
-}  // namespace
+}  // namespace apps_outputs_test

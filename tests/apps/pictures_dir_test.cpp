@@ -8,7 +8,7 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace apps_pictures_dir_test {
 
 namespace fs = std::filesystem;
 
@@ -143,4 +143,4 @@ TEST(PicturesDirectoryFile, AFifoForUserDirsIsPassedOverWithoutWaiting) {
   EXPECT_EQ(apps::PicturesDirectory(env, temp.path() / "data"), temp.path() / "data");
 }
 
-}  // namespace
+}  // namespace apps_pictures_dir_test

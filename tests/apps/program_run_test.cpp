@@ -15,7 +15,7 @@
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace apps_program_run_test {
 
 namespace fs = std::filesystem;
 
@@ -215,4 +215,4 @@ TEST_F(ProgramRun, BadSavedGameIsNamedOnceBackInTextModeAndSetAside) {
   EXPECT_NE(testing_support::ReadText(Out("s.json")).find("\"HoleNumber\": 0,"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace apps_program_run_test

@@ -10,7 +10,7 @@
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace apps_screenshot_file_test {
 
 namespace fs = std::filesystem;
 using apps::ScreenshotName;
@@ -99,4 +99,4 @@ TEST(WriteScreenshot, FailuresSayWhy) {
   EXPECT_TRUE(written.empty());
 }
 
-}  // namespace
+}  // namespace apps_screenshot_file_test

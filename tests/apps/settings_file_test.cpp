@@ -8,7 +8,7 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace apps_settings_file_test {
 
 namespace fs = std::filesystem;
 
@@ -97,4 +97,4 @@ TEST(SettingsFile, WrittenWholeIntoANewFolderAndThroughALink) {
   EXPECT_NE(error.find("settings.ini"), std::string::npos) << error;
 }
 
-}  // namespace
+}  // namespace apps_settings_file_test

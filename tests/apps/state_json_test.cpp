@@ -10,7 +10,7 @@
 #include "platform/font.h"
 #include "platform/video_memory.h"
 
-namespace {
+namespace apps_state_json_test {
 
 TEST(StateJson, FieldsUnderTheirNamesInOrder) {
   auto state = std::make_unique<core::GameState>();
@@ -127,4 +127,4 @@ TEST(StateJson, CharacterFieldsAreEscaped) {
   EXPECT_NE(json.find("\"StrokeDigits\": \"\\u0001\\\\\""), std::string::npos) << json;
 }
 
-}  // namespace
+}  // namespace apps_state_json_test

@@ -15,7 +15,7 @@
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace apps_top_ten_run_test {
 
 namespace fs = std::filesystem;
 using scoring_test::FullTable;
@@ -162,4 +162,4 @@ TEST_F(TopTenRun, KilledAtAnyFileCallTheTableIsWholeOldOrWholeNew) {
   EXPECT_GT(leftTemporaries, 0) << "some kills fell while the new table was being written";
 }
 
-}  // namespace
+}  // namespace apps_top_ten_run_test

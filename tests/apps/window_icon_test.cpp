@@ -7,7 +7,7 @@
 
 #include "host/scan_out.h"
 
-namespace {
+namespace apps_window_icon_test {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
@@ -47,4 +47,4 @@ TEST(WindowIcon, EverySizeIsTheSmallestInWholeBlocks) {
   }
 }
 
-}  // namespace
+}  // namespace apps_window_icon_test

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
+namespace course_geometry_test {
 
 using course::OffsetToRowCol;
 using course::RoundedSqrt;
@@ -70,4 +70,4 @@ TEST(RoundedSqrt, MatchesReferenceOverAWideSample) {
   }
 }
 
-}  // namespace
+}  // namespace course_geometry_test

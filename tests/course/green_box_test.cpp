@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace {
+namespace course_green_box_test {
 
 using course::GreenBox;
 
@@ -50,4 +50,4 @@ TEST(GreenBox, ASingleCellGivesADegenerateBox) {
   EXPECT_EQ(course::HoleGreenBox(map), (GreenBox{199, 199, 319, 319}));
 }
 
-}  // namespace
+}  // namespace course_green_box_test

@@ -8,7 +8,7 @@
 #include "course/run_length.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace course_hole_loader_test {
 
 using testing_support::Rig;
 using Bytes = std::vector<std::uint8_t>;
@@ -146,4 +146,4 @@ TEST(NextFileByte, ReadsTheNextRecordOnceTheBufferIsUsedUp) {
   rig.pc().Close(s.HoleFile);
 }
 
-}  // namespace
+}  // namespace course_hole_loader_test

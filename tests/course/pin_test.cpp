@@ -9,7 +9,7 @@
 #include "course/terrain.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace course_pin_test {
 
 using testing_support::Rig;
 constexpr std::uint8_t kPin = course::terrain::kPin;
@@ -135,4 +135,4 @@ TEST(PlantFlag, FlagLeftOfColumnZeroLandsAtTheEndOfTheRowAbove) {
   EXPECT_EQ(map[40 * 320 + 318], kPin);  // (-9, -3)
 }
 
-}  // namespace
+}  // namespace course_pin_test

@@ -7,7 +7,7 @@
 #include "tests/display/screen_reading.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace display_ball_marker_test {
 
 using namespace testing_support;
 
@@ -71,4 +71,4 @@ TEST(BallMarker, OnWaterTheMarkerIsColourTwoAndTheGroundCodeStays) {
   EXPECT_EQ(PixelAt(rig.pc(), 12, 10), 0);
 }
 
-}  // namespace
+}  // namespace display_ball_marker_test

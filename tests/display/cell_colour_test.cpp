@@ -6,7 +6,7 @@
 #include "tests/display/screen_reading.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace display_cell_colour_test {
 
 using namespace testing_support;
 
@@ -79,4 +79,4 @@ TEST(CellColour, EveryRowOfTheColourTable) {
   }
 }
 
-}  // namespace
+}  // namespace display_cell_colour_test

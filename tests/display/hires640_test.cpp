@@ -10,11 +10,11 @@
 #include "core/build_profile.h"
 #include "display/display.h"
 #include "tests/display/screen_reading.h"
-#include "tests/platform_video/screen_probe.h"
 #include "tests/support/frame_buffer.h"
 #include "tests/support/rig.h"
+#include "tests/support/screen_probe.h"
 
-namespace {
+namespace display_hires640_test {
 
 using testing_support::Cell;
 using testing_support::FillMap;
@@ -302,4 +302,4 @@ INSTANTIATE_TEST_SUITE_P(Modes, Hires640ScreenSave,
                                            SaveCase{"CardInMode4", 4, 0}),
                          CaseName{});
 
-}  // namespace
+}  // namespace display_hires640_test

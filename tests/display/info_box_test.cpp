@@ -9,7 +9,7 @@
 #include "tests/display/screen_reading.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace display_info_box_test {
 
 using namespace testing_support;
 namespace box = display::cga320;
@@ -136,4 +136,4 @@ TEST(InitialState, WaterMapAndTheStartingTrailer) {
   EXPECT_TRUE(rig.state().InfoBoxPicture == box::InfoBoxDrawing());
 }
 
-}  // namespace
+}  // namespace display_info_box_test

@@ -4,7 +4,7 @@
 #include "tests/display/screen_reading.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace display_render_test {
 
 using namespace testing_support;
 
@@ -103,4 +103,4 @@ TEST(RedrawCellGroup, PositionPastTheMapChangesNothing) {
   EXPECT_TRUE(Snapshot(rig.pc()) == before);
 }
 
-}  // namespace
+}  // namespace display_render_test

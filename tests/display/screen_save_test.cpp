@@ -5,7 +5,7 @@
 #include "tests/display/screen_reading.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace display_screen_save_test {
 
 using namespace testing_support;
 
@@ -55,4 +55,4 @@ TEST(ScreenSave, Golf640sSaveBelongsToItsSession) {
   EXPECT_TRUE(first.pc().Screen().Memory().Window(platform::VideoSegment::A800) == lower);
 }
 
-}  // namespace
+}  // namespace display_screen_save_test

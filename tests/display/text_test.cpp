@@ -8,7 +8,7 @@
 #include "tests/display/screen_reading.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace display_text_test {
 
 using namespace testing_support;
 
@@ -83,4 +83,4 @@ TEST(WriteTextPage, NeverWritesPastThePagesLastCell) {
   EXPECT_TRUE(std::equal(after.begin() + 4000, after.end(), before.begin() + 4000));
 }
 
-}  // namespace
+}  // namespace display_text_test

@@ -24,6 +24,7 @@
 #include "host/headless/headless_host.h"
 #include "platform/pc.h"
 #include "scoring/top_ten.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -72,11 +73,6 @@ const Player kPlayers[] = {
     {"Kit", " 72"},        {"", " 60"},      {" Ann", " 60"}, {"Abcdefghijklmnopqrstuvw", "100"},
     {"Zed", std::nullopt}, {"\x01Q", "999"},
 };
-
-Bytes Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool BlankName(const Bytes& file, std::size_t entry) {
   for (std::size_t i = 0; i < kName; ++i) {
@@ -147,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   display::SetUpGraphicsScreen(ctx, 0);
 
   for (const Player& player : kPlayers) {
-    const Bytes before = Read(table);
+    const Bytes before = testing_support::ReadBytes(table);
     Bytes score(3, ' ');
     if (player.score) {
       score.assign(player.score->begin(), player.score->end());
@@ -157,7 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     machine.keys.Type(player.name);
     scoring::ShowTopTen(ctx, {score[0], score[1], score[2]});
 
-    if (Read(table) != Expected(before, LineOf(player.name), score)) std::abort();
+    if (testing_support::ReadBytes(table) != Expected(before, LineOf(player.name), score))
+      std::abort();
     if (machine.notes.TopTenNotWritten != 0) std::abort();
     // A file that holds no whole record is no table: no name is asked for.
     if (before.size() < kRecord && machine.keys.lineKeysTaken != 0) std::abort();

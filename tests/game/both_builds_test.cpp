@@ -18,7 +18,7 @@
 #include "tests/game/fixture_course.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace game_both_builds_test {
 
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
@@ -170,4 +170,4 @@ TEST(BothBuilds, PlayTheSameRoundToTheSameScoreTable) {
   EXPECT_EQ(golf640.state.WindIndex, golf320.state.WindIndex);
 }
 
-}  // namespace
+}  // namespace game_both_builds_test

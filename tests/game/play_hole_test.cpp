@@ -9,7 +9,7 @@
 #include "tests/game/fixture_course.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace game_play_hole_test {
 
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
@@ -123,4 +123,4 @@ TEST(PlayHole, AShotIntoWaterCostsTwoStrokesAndPlaysOnFromTheDrop) {
   EXPECT_EQ(s.Map[s.BallPosition], 0x66 | 0x80);
 }
 
-}  // namespace
+}  // namespace game_play_hole_test

@@ -16,11 +16,14 @@
 #include "display/display.h"
 #include "game/title_screen.h"
 #include "tests/game/fixture_course.h"
-#include "tests/platform_video/screen_probe.h"
+#include "tests/support/case_names.h"
 #include "tests/support/rig.h"
+#include "tests/support/screen_probe.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace game_practice_test {
+
+using testing_support::PrintTo;
 
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
@@ -80,8 +83,6 @@ struct PanelCase {
   const char* windText;
 };
 
-void PrintTo(const PanelCase& c, std::ostream* out) { *out << c.name; }
-
 // Each program plays the range in its own graphics mode; the panel's texts stand in
 // the same text cells.
 struct Build {
@@ -138,8 +139,6 @@ struct Golf640RangeCase {
   int shotsPlayed;
   const char* shotLine;  // the information box's fourth line
 };
-
-void PrintTo(const Golf640RangeCase& c, std::ostream* out) { *out << c.name; }
 
 class Golf640Range : public ::testing::TestWithParam<Golf640RangeCase> {};
 
@@ -213,8 +212,6 @@ struct ShotCase {
   bool lost;
 };
 
-void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
-
 class PracticeShot : public ::testing::TestWithParam<ShotCase> {};
 
 // Wherever the ball comes to rest, the next shot is the next number from the tee:
@@ -265,4 +262,4 @@ TEST(Practice, WithoutARangeFilePlaysOverTheTitlePicture) {
   EXPECT_EQ(ScreenText(rig.pc(), 14, 0, 9), " Player 0");
 }
 
-}  // namespace
+}  // namespace game_practice_test

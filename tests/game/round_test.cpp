@@ -12,7 +12,7 @@
 #include "tests/game/fixture_course.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace game_round_test {
 
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
@@ -124,4 +124,4 @@ TEST(PlayRound, EndsAfterTheLastTurnOfHole18) {
   EXPECT_EQ(TrailerHole(s), "18") << "HOLE19.DAT is never loaded";
 }
 
-}  // namespace
+}  // namespace game_round_test

@@ -17,7 +17,7 @@
 #include "tests/support/screen_text.h"
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace game_run_game_test {
 
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
@@ -112,4 +112,4 @@ INSTANTIATE_TEST_SUITE_P(Sessions, HostEndsSession,
                                                        1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace game_run_game_test

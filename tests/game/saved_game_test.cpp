@@ -17,11 +17,14 @@
 #include "input/quit_path.h"
 #include "savegame/saved_game_check.h"
 #include "tests/game/fixture_course.h"
+#include "tests/support/case_names.h"
 #include "tests/support/files.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace game_saved_game_test {
+
+using testing_support::PrintTo;
 
 namespace fs = std::filesystem;
 using testing_support::KeysUsedUp;
@@ -50,7 +53,6 @@ std::vector<std::uint8_t> SavedGameFile(std::size_t size, std::uint8_t hole, std
 struct SaveCase {
   const char* name;
   std::uint8_t hole, player, players;
-  friend void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SaveAndResume : public ::testing::TestWithParam<SaveCase> {};
@@ -134,7 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Turns, SaveAndResume,
 struct OverCase {
   const char* name;
   std::vector<std::uint8_t> file;
-  friend void PrintTo(const OverCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RoundOver : public ::testing::TestWithParam<OverCase> {};
@@ -168,7 +169,6 @@ struct BadCase {
   savegame::SavedGameFault fault;
   std::uint16_t value;
   const char* named;  // in the message
-  friend void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BadSavedGame : public ::testing::TestWithParam<BadCase> {};
@@ -242,4 +242,4 @@ TEST(SavedGame, TheEdgesOfEachRangeAreResumed) {
   EXPECT_EQ(savegame::SavedGameReport(rig.state(), rig.notes(), "SAVEGOLF.DAT"), "");
 }
 
-}  // namespace
+}  // namespace game_saved_game_test

@@ -10,7 +10,7 @@
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace game_title_screen_test {
 
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
@@ -102,4 +102,4 @@ TEST(ShowTitle, AcceptedPlayerCountStartsTheRoundAtHoleOne) {
   EXPECT_EQ(rig.state().PaletteMemory, 1);
 }
 
-}  // namespace
+}  // namespace game_title_screen_test

@@ -7,7 +7,7 @@
 #include "core/stroke_digits.h"
 #include "core/turn_advance.h"
 
-namespace {
+namespace game_turn_rules_test {
 
 std::string Digits(const core::GameState& state) {
   return {static_cast<char>(state.StrokeDigits[0]), static_cast<char>(state.StrokeDigits[1])};
@@ -65,4 +65,4 @@ INSTANTIATE_TEST_SUITE_P(
              std::to_string(test.param.players) + "OnHole" + std::to_string(test.param.hole);
     });
 
-}  // namespace
+}  // namespace game_turn_rules_test

@@ -27,9 +27,10 @@
 #include "tests/golden/golden_picture.h"
 #include "tests/scoring/card_fixture.h"
 #include "tests/scoring/top_ten_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace golden_hole_screenshot_test {
 
 using testing_support::Rig;
 
@@ -200,8 +201,6 @@ TEST_P(GoldenScreenshot, MatchesTheStoredPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreenshot, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<GoldenCase>& test) {
-                           return std::string(test.param.name);
-                         });
+                         testing_support::CaseName{});
 
-}  // namespace
+}  // namespace golden_hole_screenshot_test

@@ -18,7 +18,7 @@
 #include "tests/golden/golden_picture.h"
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace golden_round_replay_test {
 
 namespace fs = std::filesystem;
 using testing_support::ReadText;
@@ -111,4 +111,4 @@ TEST(RoundReplay, EndsAlikeEveryTimeAndAsStored) {
   golden::ExpectStoredPicture(card, kCardPath);
 }
 
-}  // namespace
+}  // namespace golden_round_replay_test

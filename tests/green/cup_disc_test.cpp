@@ -8,10 +8,10 @@
 
 #include "tests/green/green_fixture.h"
 
-namespace {
+namespace green_cup_disc_test {
 
 using green_test::At;
-using green_test::PrintTo;
+using testing_support::PrintTo;
 
 struct DiscCase {
   const char* name;
@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteCup,
                                            DiscCase{"NearTheRightEdge", 100, 318, 23},
                                            // Row 1: row -3's cell and row -2's five go.
                                            DiscCase{"NearTheTop", 1, 160, 23}),
-                         green_test::CaseName{});
+                         testing_support::CaseName{});
 
-}  // namespace
+}  // namespace green_cup_disc_test

@@ -12,10 +12,10 @@
 #include "input/quit_path.h"
 #include "tests/green/green_fixture.h"
 
-namespace {
+namespace green_green_file_test {
 
 using green_test::At;
-using green_test::PrintTo;
+using testing_support::PrintTo;
 using testing_support::Rig;
 
 bool TrailerIsHole12s(const core::MapBuffer& map) {
@@ -48,7 +48,7 @@ TEST_P(LoadGreenFile, TakesTheHoleFilesDigits) {
 INSTANTIATE_TEST_SUITE_P(Cases, LoadGreenFile,
                          ::testing::Values(DigitsCase{"Hole12", '1', '2', "GREEN12.DAT"},
                                            DigitsCase{"Hole7", '0', '7', "GREEN07.DAT"}),
-                         green_test::CaseName{});
+                         testing_support::CaseName{});
 
 TEST(LoadGreenFile, KeepsTheTrailerBehindThePicture) {
   Rig rig;
@@ -108,6 +108,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, GreenFileLost,
                          ::testing::Values(LostCase{"Missing", std::nullopt, 0xFF, 0},
                                            LostCase{"Empty", 0, 0, 0xFF},
                                            LostCase{"CutShort", 20, 0, 0xFF}),
-                         green_test::CaseName{});
+                         testing_support::CaseName{});
 
-}  // namespace
+}  // namespace green_green_file_test

@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "core/hole_map.h"
+#include "tests/support/case_names.h"
 #include "tests/support/rig.h"
 
 namespace green_test {
+
+// Cases are shown by their names (tests/support/case_names.h).
+using testing_support::PrintTo;
 
 constexpr core::MapOffset At(int row, int col) {
   return static_cast<core::MapOffset>(row * core::kMapColumns + col);
@@ -64,16 +68,5 @@ constexpr std::uint8_t kNorth = 0;
 constexpr std::uint8_t kWest = 8;
 constexpr std::uint8_t kSouth = 16;
 constexpr std::uint8_t kEast = 24;
-
-// Each case of a parameterised test is named by its `name`.
-template <typename Case>
-requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
-struct CaseName {
-  template <typename Info>
-  std::string operator()(const Info& test) const {
-    return test.param.name;
-  }
-};
 
 }  // namespace green_test

@@ -9,11 +9,11 @@
 
 #include "tests/green/green_fixture.h"
 
-namespace {
+namespace green_green_mapping_test {
 
 using core::CellBox;
 using green_test::At;
-using green_test::PrintTo;
+using testing_support::PrintTo;
 
 // CellBox is {minRow, maxRow, minCol, maxCol}.
 constexpr CellBox kHoleBox{80, 100, 130, 163};
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundedDiv,
                                            DivCase{"FourByThreeIsOne", 4, 3, 1},
                                            DivCase{"Exact", 600, 10, 60},
                                            DivCase{"LargestNumerator", 65535, 2, 32768}),
-                         green_test::CaseName{});
+                         testing_support::CaseName{});
 
 struct MapCase {
   const char* name;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A picture without putting surface keeps its starting box; the 16-bit
         // products run far past the map, and the position is kept on it.
         MapCase{"PictureWithoutSurface", kHoleBox, CellBox{}, At(90, 146), At(199, 319)}),
-    green_test::CaseName{});
+    testing_support::CaseName{});
 
 struct WidenCase {
   const char* name;
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WidenCase{"Par3ByFive", 3, {72, 108, 118, 175}},    // 8 rows, 12 columns
                       WidenCase{"Par4BySix", 4, {73, 107, 120, 173}},     // 7 rows, 10 columns
                       WidenCase{"Par5BySeven", 5, {74, 106, 121, 172}}),  // 6 rows, 9 columns
-    green_test::CaseName{});
+    testing_support::CaseName{});
 
 TEST(GreenToHole, WidensTheHoleBoxAndLaysTheWholePictureOnIt) {
   auto state = std::make_unique<core::GameState>();
@@ -144,6 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"OnTheMapBesideIt", {1, 21, 2, 35}, At(100, 160), At(11, 19)},
         // Widened to columns 274 to 327, rows 171 to 205.
         ClampCase{"BottomRightCorner", {178, 198, 284, 317}, At(199, 319), At(199, 319)}),
-    green_test::CaseName{});
+    testing_support::CaseName{});
 
-}  // namespace
+}  // namespace green_green_mapping_test

@@ -8,12 +8,12 @@
 #include "green/cup_disc.h"
 #include "tests/green/green_fixture.h"
 
-namespace {
+namespace green_play_green_test {
 
 using green::GreenOutcome;
 using green_test::At;
-using green_test::PrintTo;
 using green_test::PuttKeys;
+using testing_support::PrintTo;
 using testing_support::Rig;
 
 // The hole's green, 33 columns by 20 rows, on a picture green of 199 by 119: the
@@ -121,6 +121,6 @@ TEST_P(HoledOnTheCup, WhereverTheBallRestsOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, HoledOnTheCup, ::testing::ValuesIn(CupCells()),
-                         green_test::CaseName{});
+                         testing_support::CaseName{});
 
-}  // namespace
+}  // namespace green_play_green_test

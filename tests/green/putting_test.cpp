@@ -7,11 +7,11 @@
 #include "tests/green/green_fixture.h"
 #include "tests/sound/port_log.h"
 
-namespace {
+namespace green_putting_test {
 
 using green_test::At;
-using green_test::PrintTo;
 using green_test::PuttKeys;
+using testing_support::PrintTo;
 using testing_support::Rig;
 
 // Rough round a surface of flat green, rows 60-140 and columns 90-200; the ball
@@ -76,7 +76,7 @@ TEST_P(PuttIntoAPenalty, PutsTheBallBackWithAStroke) {
 INSTANTIATE_TEST_SUITE_P(Cases, PuttIntoAPenalty,
                          ::testing::Values(PenaltyCase{"Water", 0x77},
                                            PenaltyCase{"OutOfBounds", 0x6F}),
-                         green_test::CaseName{});
+                         testing_support::CaseName{});
 
 class PuttOntoCodes11To1F : public ::testing::TestWithParam<PenaltyCase> {};
 
@@ -102,7 +102,7 @@ TEST_P(PuttOntoCodes11To1F, CountsAsStillOnTheGreen) {
 INSTANTIATE_TEST_SUITE_P(Cases, PuttOntoCodes11To1F,
                          ::testing::Values(PenaltyCase{"Code11", 0x11},
                                            PenaltyCase{"Code1F", 0x1F}),
-                         green_test::CaseName{});
+                         testing_support::CaseName{});
 
 // Bar 94 due east from 10 cells west of the cup: the ball drops at the centre.
 TEST(PlayPutts, EndsWhenTheBallIsInTheCup) {
@@ -114,4 +114,4 @@ TEST(PlayPutts, EndsWhenTheBallIsInTheCup) {
   EXPECT_EQ(rig.state().StrokeNumber, 3);
 }
 
-}  // namespace
+}  // namespace green_putting_test

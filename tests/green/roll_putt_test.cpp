@@ -11,10 +11,10 @@
 #include "green/slope.h"
 #include "tests/green/green_fixture.h"
 
-namespace {
+namespace green_roll_putt_test {
 
 using green_test::At;
-using green_test::PrintTo;
+using testing_support::PrintTo;
 using testing_support::Rig;
 
 constexpr core::ShotDirection kDueEast{'+', 8, '+', 0};
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // cells along each axis give RoundedSqrt(2 x 31 x 31) = 44.
                       FlatCase{"DiagonalBar80", 80, kNorthEast, At(100, 100), 43, At(69, 131),
                                124}),
-    green_test::CaseName{});
+    testing_support::CaseName{});
 
 struct PaceCase {
   const char* name;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaceCase{"FiveCells", 10, 10 * 12288 - 128 * 30},
                       // The first 65 cells without a wait, then 95 down to 1 twice each.
                       PaceCase{"PastTheSlowingCells", 240, 2 * (95 * 12288 - 128 * 4560)}),
-    green_test::CaseName{});
+    testing_support::CaseName{});
 
 struct CupCase {
   const char* name;
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CupCase{"Length43DropsBesideTheCentre", 80, 43, 149, 0xF0},  // 35, d 1
                       CupCase{"Length94DropsAtTheCentre", 160, 94, 150, 0xF0},     // 85, d 0
                       CupCase{"Length124RollsOver", 200, 124, 264, 0x80}),
-    green_test::CaseName{});
+    testing_support::CaseName{});
 
 struct EdgeCase {
   const char* name;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"EastAtColumn319", At(100, 314), kDueEast, At(100, 319), 5},
                       EdgeCase{"NorthAtRow0", At(5, 160), kDueNorth, At(0, 160), 4},
                       EdgeCase{"SouthAtRow199", At(194, 160), kDueSouth, At(199, 160), 4}),
-    green_test::CaseName{});
+    testing_support::CaseName{});
 
 // The ball's speeds as a slope leaves them.
 struct Motion {
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlopeCase{"Code20", 0x20, {0, '+', 0, '+'}, 0},
                       SlopeCase{"Green67", 0x67, {0, '+', 0, '+'}, 0},
                       SlopeCase{"Cup70", 0x70, {0, '+', 0, '+'}, 0}),
-    green_test::CaseName{});
+    testing_support::CaseName{});
 
 TEST(ApplySlope, WaitsWhileTheSlopePauseRuns) {
   Rig rig;
@@ -288,4 +288,4 @@ TEST(RollPutt, SlopeSlowsTheRoll) {
   EXPECT_EQ(state.SumRow, 80) << "ten passes";
 }
 
-}  // namespace
+}  // namespace green_roll_putt_test

@@ -12,10 +12,13 @@
 #include "core/build_profile.h"
 #include "input/key_input.h"
 #include "input/quit_path.h"
+#include "tests/support/case_names.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace input_escape_menu_test {
+
+using testing_support::PrintTo;
 
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
@@ -71,7 +74,6 @@ struct ResumeCase {
   const char* script;
   std::optional<std::uint8_t> polled;  // what the interrupted poll returns
   std::uint16_t ticks;                 // counted by the menu's key reader
-  friend void PrintTo(const ResumeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EscapeMenuResumes : public ::testing::TestWithParam<ResumeCase> {};
@@ -114,7 +116,6 @@ struct QuitCase {
   const char* name;
   const char* script;
   bool saved;
-  friend void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EscapeMenuQuits : public ::testing::TestWithParam<QuitCase> {};
@@ -137,4 +138,4 @@ INSTANTIATE_TEST_SUITE_P(Keys, EscapeMenuQuits,
                                            QuitCase{"Saves", "0 esc\n1 s\n", true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace input_escape_menu_test

@@ -10,7 +10,7 @@
 #include "tests/support/frame_buffer.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace input_golf640_escape_menu_test {
 
 using testing_support::Rig;
 
@@ -58,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, Golf640EscapeMenu,
                                            ResumeCase{"DuringTheCard", 4}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace input_golf640_escape_menu_test

@@ -11,7 +11,7 @@
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace input_key_input_test {
 
 using testing_support::Rig;
 
@@ -134,4 +134,4 @@ INSTANTIATE_TEST_SUITE_P(
                       PollCase{"AfterTheHelpPage", "0 f1\n0 q\n1 c\n", {none, 'c'}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace input_key_input_test

@@ -7,7 +7,7 @@
 #include "manual/page.h"
 #include "tools/golfcourse/tool_manual.h"
 
-namespace {
+namespace manual_manual_test {
 
 // Text with every run of blanks and line ends made one space, and roff's escapes
 // undone: what a reader of either form sees.
@@ -138,4 +138,4 @@ TEST(Manual, TheProgramsManualsCarryTheirTables) {
   }
 }
 
-}  // namespace
+}  // namespace manual_manual_test

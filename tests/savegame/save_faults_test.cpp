@@ -28,11 +28,14 @@
 #include "input/escape_menu.h"
 #include "input/key_input.h"
 #include "input/quit_path.h"
+#include "tests/support/case_names.h"
 #include "tests/support/files.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace savegame_save_faults_test {
+
+using testing_support::PrintTo;
 
 namespace fs = std::filesystem;
 using testing_support::KeysUsedUp;
@@ -112,7 +115,6 @@ struct FaultCase {
   const char* name;
   // Makes the save fail, in the child; false when the test cannot be run here.
   std::function<bool(Rig&)> makeFail;
-  friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SaveThatFails : public ::testing::TestWithParam<FaultCase> {};
@@ -262,4 +264,4 @@ TEST(SaveKilled, AtEveryFileCallLeavesTheOldFileOrTheNewWhole) {
   EXPECT_GT(newSeen, 0);
 }
 
-}  // namespace
+}  // namespace savegame_save_faults_test

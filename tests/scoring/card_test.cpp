@@ -7,10 +7,13 @@
 #include "display/display.h"
 #include "scoring/scorecard.h"
 #include "tests/scoring/card_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace scoring_card_test {
+
+using testing_support::PrintTo;
 
 using scoring_test::HoleScore;
 using testing_support::KeysUsedUp;
@@ -122,8 +125,6 @@ struct SumsCase {
   const char* score;  // row 17 from column 0
 };
 
-void PrintTo(const SumsCase& c, std::ostream* out) { *out << c.name; }
-
 class ScoreAgainstPar : public ::testing::TestWithParam<SumsCase> {};
 
 TEST_P(ScoreAgainstPar, SumsTheHolesPlayed) {
@@ -161,4 +162,4 @@ const SumsCase kSums[] = {
 INSTANTIATE_TEST_SUITE_P(Cards, ScoreAgainstPar, ::testing::ValuesIn(kSums),
                          [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace scoring_card_test

@@ -15,10 +15,13 @@
 #include "tests/display/screen_reading.h"
 #include "tests/scoring/card_fixture.h"
 #include "tests/scoring/top_ten_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/frame_buffer.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace scoring_golf640_card_test {
+
+using testing_support::PrintTo;
 
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
@@ -34,8 +37,6 @@ struct CardCase {
   bool table;   // a full skill-2 table waits for the round's total
   std::string toTheWait;
 };
-
-void PrintTo(const CardCase& c, std::ostream* out) { *out << c.name; }
 
 const CardCase kCards[] = {
     {"CardAfterHole10", 10, 2, false, ""},
@@ -106,4 +107,4 @@ TEST_P(Golf640Card, HelpDuringItReturnsToItInMode4) {
 INSTANTIATE_TEST_SUITE_P(Screens, Golf640Card, ::testing::ValuesIn(kCards),
                          [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace scoring_golf640_card_test

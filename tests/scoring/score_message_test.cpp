@@ -7,10 +7,13 @@
 #include "platform/port_watcher.h"
 #include "scoring/scorecard.h"
 #include "tests/scoring/card_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace scoring_score_message_test {
+
+using testing_support::PrintTo;
 
 using testing_support::KeysUsedUp;
 using testing_support::Rig;
@@ -33,8 +36,6 @@ struct MessageCase {
   std::uint8_t strokes;
   const char* message;
 };
-
-void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
 
 class ScoreMessage : public ::testing::TestWithParam<MessageCase> {};
 
@@ -73,4 +74,4 @@ const MessageCase kMessages[] = {
 INSTANTIATE_TEST_SUITE_P(ByStrokesAgainstPar, ScoreMessage, ::testing::ValuesIn(kMessages),
                          [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace scoring_score_message_test

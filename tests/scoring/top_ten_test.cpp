@@ -21,11 +21,14 @@
 #include "scoring/scorecard.h"
 #include "tests/scoring/card_fixture.h"
 #include "tests/scoring/top_ten_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/files.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace scoring_top_ten_test {
+
+using testing_support::PrintTo;
 
 namespace fs = std::filesystem;
 using scoring_test::FullTable;
@@ -70,8 +73,6 @@ struct TopTenCase {
   bool written;                    // a new table went to the disk
   int shownRow;                    // where the new entry shows; -1: no table on the screen
 };
-
-void PrintTo(const TopTenCase& c, std::ostream* out) { *out << c.name; }
 
 class TopTen : public ::testing::TestWithParam<TopTenCase> {};
 
@@ -268,8 +269,6 @@ struct WriteFault {
   const char* reason;
 };
 
-void PrintTo(const WriteFault& c, std::ostream* out) { *out << c.name; }
-
 bool DiskFull(TopTenRig& t) {
   t.rig.pc().Files().SetTempFileOpener([](const fs::path& temp) {
     std::ofstream{temp}.put('x');  // the temporary is made, and then the disk is full
@@ -344,4 +343,4 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFault{"ReadOnlyFolder", ReadOnlyFolder, "Permission denied"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace scoring_top_ten_test

@@ -8,10 +8,13 @@
 #include "scoring/scorecard.h"
 #include "tests/scoring/card_fixture.h"
 #include "tests/sound/port_log.h"
+#include "tests/support/case_names.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_text.h"
 
-namespace {
+namespace scoring_turn_end_test {
+
+using testing_support::PrintTo;
 
 using scoring_test::HoleScore;
 using scoring_test::kFixtureRound;
@@ -30,8 +33,6 @@ struct TurnCase {
   int nextPlayer, nextHole;
   const char* nextFile;
 };
-
-void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
 
 class ThreePlayers : public ::testing::TestWithParam<TurnCase> {};
 
@@ -110,8 +111,6 @@ struct WaitCase {
   std::uint16_t ticks;  // passes of the wait, each counted before its keyboard check
 };
 
-void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
-
 class KeyWait : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(KeyWait, CountsTickCounterOnEveryPass) {
@@ -142,4 +141,4 @@ const WaitCase kWaits[] = {
 INSTANTIATE_TEST_SUITE_P(Waits, KeyWait, ::testing::ValuesIn(kWaits),
                          [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace scoring_turn_end_test

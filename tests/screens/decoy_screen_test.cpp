@@ -9,7 +9,7 @@
 #include "tests/screens/game_screen.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace screens_decoy_screen_test {
 
 using namespace testing_support;
 using platform::CursorPos;
@@ -210,4 +210,4 @@ TEST(DecoyScreen, DoesNothingWhileTheEscapeMenuIsUp) {
   EXPECT_FALSE(rig.KeysExhausted());
 }
 
-}  // namespace
+}  // namespace screens_decoy_screen_test

@@ -8,10 +8,13 @@
 #include "display/display.h"
 #include "screens/decoy_screen.h"
 #include "screens/help_screen.h"
+#include "tests/support/case_names.h"
 #include "tests/support/frame_buffer.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace screens_golf640_hot_keys_test {
+
+using testing_support::PrintTo;
 
 using testing_support::Rig;
 
@@ -21,8 +24,6 @@ struct HotKeyCase {
   const char* keys;            // what ends the screen
   std::uint8_t mode, palette;  // of the screen it was called from
 };
-
-void PrintTo(const HotKeyCase& c, std::ostream* out) { *out << c.name; }
 
 class Golf640HotKeys : public ::testing::TestWithParam<HotKeyCase> {};
 
@@ -60,6 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                       HotKeyCase{"HelpDuringTheCard", screens::ShowHelpScreen, "2 q\n", 4, 0},
                       HotKeyCase{"DecoyDuringPlay", screens::ShowDecoyScreen, "2 esc\n", 9, 0},
                       HotKeyCase{"DecoyDuringTheCard", screens::ShowDecoyScreen, "2 esc\n", 4, 0}),
-    [](const ::testing::TestParamInfo<HotKeyCase>& test) { return std::string(test.param.name); });
+    testing_support::CaseName{});
 
-}  // namespace
+}  // namespace screens_golf640_hot_keys_test

@@ -10,7 +10,7 @@
 #include "tests/screens/game_screen.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace screens_help_screen_test {
 
 using namespace testing_support;
 using platform::Key;
@@ -94,4 +94,4 @@ TEST(ShowHelpScreen, DoesNothingWhileTheEscapeMenuIsUp) {
   EXPECT_FALSE(rig.KeysExhausted());
 }
 
-}  // namespace
+}  // namespace screens_help_screen_test

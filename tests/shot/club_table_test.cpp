@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace shot_club_table_test {
 
 using core::ClubReach;
 using core::Lie;
@@ -115,4 +115,4 @@ TEST(ClubName, FourteenNamesThatFitThePanelsField) {
   EXPECT_EQ(names.size(), core::kClubCount);
 }
 
-}  // namespace
+}  // namespace shot_club_table_test

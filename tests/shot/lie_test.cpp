@@ -5,7 +5,7 @@
 #include "course/terrain.h"
 #include "shot/yards_per_cell.h"
 
-namespace {
+namespace shot_lie_test {
 
 using core::Lie;
 namespace terrain = course::terrain;
@@ -59,4 +59,4 @@ TEST(YardsPerCellOf, FromTheTrailersParDigit) {
   }
 }
 
-}  // namespace
+}  // namespace shot_lie_test

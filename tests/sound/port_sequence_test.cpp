@@ -8,9 +8,12 @@
 #include "sound/effects.h"
 #include "sound/tones.h"
 #include "tests/sound/port_log.h"
+#include "tests/support/case_names.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace sound_port_sequence_test {
+
+using testing_support::PrintTo;
 
 using namespace testing_support;
 using platform::Turns;
@@ -24,8 +27,6 @@ struct ToneCase {
   std::uint8_t high;
   Turns sounding;  // turns from opening the gate to closing it, the OUT excluded
 };
-
-void PrintTo(const ToneCase& c, std::ostream* out) { *out << c.name; }
 
 class ToneSequence : public ::testing::TestWithParam<ToneCase> {};
 
@@ -132,4 +133,4 @@ INSTANTIATE_TEST_SUITE_P(Before, Port61Bits,
                                   kHex[test.param & 15];
                          });
 
-}  // namespace
+}  // namespace sound_port_sequence_test

@@ -8,9 +8,12 @@
 #include "sound/tones.h"
 #include "sound/tunes.h"
 #include "tests/sound/port_log.h"
+#include "tests/support/case_names.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace sound_tune_timing_test {
+
+using testing_support::PrintTo;
 
 using namespace testing_support;
 using platform::Turns;
@@ -53,9 +56,6 @@ struct BuildCase {
   const char* name;
   bool golf640;
 };
-
-void PrintTo(const TuneCase& c, std::ostream* out) { *out << c.name; }
-void PrintTo(const BuildCase& c, std::ostream* out) { *out << c.name; }
 
 class TuneLength : public ::testing::TestWithParam<std::tuple<TuneCase, BuildCase>> {
  protected:
@@ -113,4 +113,4 @@ TEST(TuneEnd, PlaysUpToTheEndMarker) {
   }
 }
 
-}  // namespace
+}  // namespace sound_tune_timing_test

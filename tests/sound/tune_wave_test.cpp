@@ -15,9 +15,10 @@
 #include "platform/speaker.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
+#include "tests/support/files.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace sound_tune_wave_test {
 
 using namespace testing_support;
 using platform::Turns;
@@ -25,9 +26,7 @@ using platform::Turns;
 constexpr int kRate = 44100;
 
 std::vector<double> ReadWavSamples(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes = testing_support::ReadBytes(path);
   std::vector<double> samples;
   if (bytes.size() < 44 || std::string(bytes.begin() + 36, bytes.begin() + 40) != "data") {
     ADD_FAILURE() << "not a WAV file with its data at byte 44: " << path;
@@ -124,4 +123,4 @@ TEST(GreenTuneWave, NotesHaveTheirPitchAndLength) {
   }
 }
 
-}  // namespace
+}  // namespace sound_tune_wave_test

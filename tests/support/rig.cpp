@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/files.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -40,10 +42,9 @@ Rig::Rig(const core::BuildProfile& build, const std::string& keyScript)
     : Rig(build, ParseOrThrow(keyScript)) {}
 
 void Rig::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-  std::ofstream out(dir_.path() / name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write test file " + name);
+  if (!WriteBytes(dir_.path() / name, bytes)) {
+    throw std::runtime_error("cannot write test file " + name);
+  }
 }
 
 }  // namespace testing_support

@@ -19,7 +19,7 @@
 #include "tools/colours/shown_together.h"
 #include "tools/golfcourse/png_file.h"
 
-namespace {
+namespace tools_colour_modes_test {
 
 using colours::Vision;
 using host::ColourMode;
@@ -154,4 +154,4 @@ TEST(ColourModes, SetsCoverTheGamesOwnScreens) {
   EXPECT_GE(pictures, 10);
 }
 
-}  // namespace
+}  // namespace tools_colour_modes_test

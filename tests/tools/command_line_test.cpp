@@ -10,7 +10,7 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace {
+namespace tools_command_line_test {
 
 namespace fs = std::filesystem;
 
@@ -111,4 +111,4 @@ TEST(CommandLine, BuiltCourseChecksCleanAndRenders) {
   EXPECT_GT(fs::file_size(dir.path() / "g.png"), 500u);
 }
 
-}  // namespace
+}  // namespace tools_command_line_test

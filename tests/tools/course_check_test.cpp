@@ -13,7 +13,7 @@
 #include "tools/golfcourse/terrain_codes.h"
 #include "tools/golfcourse/trailer.h"
 
-namespace {
+namespace tools_course_check_test {
 
 using namespace golfcourse;
 namespace fs = std::filesystem;
@@ -309,4 +309,4 @@ TEST(CheckCourse, TheBundledCourseHasNoProblemAndParSeventyTwo) {
   EXPECT_EQ(report.coursePar, 72);
 }
 
-}  // namespace
+}  // namespace tools_course_check_test

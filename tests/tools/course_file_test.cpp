@@ -11,7 +11,7 @@
 #include "course/run_length.h"
 #include "tests/support/rig.h"
 
-namespace {
+namespace tools_course_file_test {
 
 using golfcourse::DecodeCourseFile;
 
@@ -101,4 +101,4 @@ TEST(DecodeCourseFile, TellsAShortFileAndAFileLongerThanItsPairs) {
   EXPECT_TRUE(DecodeCourseFile(shorter, golfcourse::kGreenFileBytes).complete);
 }
 
-}  // namespace
+}  // namespace tools_course_file_test

@@ -13,7 +13,7 @@
 #include "tools/golfcourse/line_of_play.h"
 #include "tools/golfcourse/top_ten.h"
 
-namespace {
+namespace tools_course_source_test {
 
 using namespace golfcourse;
 
@@ -141,4 +141,4 @@ TEST(TopTen, PutsEachEmptyEntryOnALineOfItsOwn) {
   EXPECT_EQ(pc.GetCursor(), (platform::CursorPos{12, 0}));
 }
 
-}  // namespace
+}  // namespace tools_course_source_test

@@ -12,7 +12,7 @@
 #include "tools/golfcourse/source_lines.h"
 #include "tools/golfcourse/terrain_palette.h"
 
-namespace {
+namespace tools_picture_round_trip_test {
 
 using namespace golfcourse;
 
@@ -86,4 +86,4 @@ TEST(ImportPicture, NamesTheFirstPixelOutsideThePalette) {
   EXPECT_THROW(ImportPicture(small, "small.png", std::nullopt), InputError);
 }
 
-}  // namespace
+}  // namespace tools_picture_round_trip_test
