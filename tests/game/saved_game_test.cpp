@@ -131,6 +131,43 @@ INSTANTIATE_TEST_SUITE_P(Turns, SaveAndResume,
                                            SaveCase{"OnePlayerOnHole12", 12, 1, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Two players; player 1 holes out on hole 4 (its tee is its cup, and a putt of no
+// length stays there) and saves at the card, whose turn has passed to player 2.
+// The file keeps the pin player 1 played to, not the one player 1's turn began
+// with (hole 3's), and player 2 resumes to the same flag.
+TEST(SavedGame, ASaveAtTheCardKeepsThePinOfTheNextTurnOnTheHole) {
+  std::string keys = "1 right\n";  // the Putter: Right to the 6 Iron, then Down six times
+  for (int down = 0; down < 6; ++down) keys += "0 down\n";
+  keys += "0 enter\n1 space\n1 space\n1 esc\n0 s\n";
+  Rig saving(keys);
+  game_test::WriteFixtureCourse(saving, {4}, game_test::Tee::OnTheCup);
+  core::GameState& s = saving.state();
+  s.MusicFlag = 'n';
+  s.SkillLevel = 2;
+  s.PlayerCount = 2;
+  s.CurrentPlayer = 1;
+  s.HoleNumber = 4;
+  core::SetHoleFileDigits(s, '0', '4');
+  s.CupPosition = game_test::FixtureCups(3)[1];  // left by hole 3
+  EXPECT_THROW(game::PlayRound(saving.ctx()), input::QuitGame);
+  const core::MapOffset pin = game_test::FixtureCups(4)[0];
+  ASSERT_EQ(s.CurrentPlayer, 2) << "saved at the card";
+  ASSERT_EQ(s.ScoreTable[3 * 2 + 1], 1) << "player 1 holed out in one";
+  const std::vector<std::uint8_t> file = testing_support::ReadBytes(saving.dir() / "SAVEGOLF.DAT");
+  ASSERT_EQ(file.size(), 332u);
+  EXPECT_EQ(file[330] | file[331] << 8, pin);
+
+  Rig resuming("");
+  game_test::WriteFixtureCourse(resuming, {0, 4}, game_test::Tee::OnTheCup);
+  resuming.WriteFile("SAVEGOLF.DAT", file);
+  EXPECT_THROW(game::RunGame(resuming.ctx()), KeysUsedUp);
+  const core::GameState& r = resuming.state();
+  EXPECT_EQ(r.HoleNumber, 4);
+  EXPECT_EQ(r.CurrentPlayer, 2);
+  EXPECT_EQ(r.CupPosition, pin);
+  EXPECT_EQ(r.Map[pin] & 0x7F, 0x70) << "the flag stands where player 1 played to";
+}
+
 struct OverCase {
   const char* name;
   std::vector<std::uint8_t> file;
