@@ -33,6 +33,7 @@
 #include "platform/speaker.h"
 #include "platform/whole_file.h"
 #include "platform/window/window_host.h"
+#include "savegame/saved_game.h"
 #include "savegame/saved_game_check.h"
 
 namespace apps {
@@ -145,9 +146,11 @@ class Session {
     WriteSnapshots();
     if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
-    // A saved game found at start-up that could not be resumed.
-    if (const std::string saved =
-            savegame::SavedGameReport(*state_, (dirs_.data / "SAVEGOLF.DAT").string());
+    // A saved game found at start-up that could not be resumed, or was resumed
+    // from a short file.
+    if (const std::string saved = savegame::SavedGameReport(
+            *state_, (dirs_.data / "SAVEGOLF.DAT").string(),
+            pc.Files().WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
         !saved.empty()) {
       Report(saved);
     }

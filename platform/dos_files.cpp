@@ -1,9 +1,13 @@
 #include "platform/dos_files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <string_view>
 #include <system_error>
 
 #include "platform/whole_file.h"
@@ -35,7 +39,7 @@ bool PrefixAndDigits(const std::string& stem, const std::string& prefix, std::si
                      IsDigit);
 }
 
-enum class NameKind { NotAllowed, Course, PlayerData };
+enum class NameKind { NotAllowed, Course, PlayerData, RunOwn };
 
 // Which of the game's files `upperDotted` names (already upper-case).
 NameKind Classify(const std::string& upperDotted) {
@@ -44,6 +48,7 @@ NameKind Classify(const std::string& upperDotted) {
   const std::string stem = upperDotted.substr(0, dot);
   const std::string ext = upperDotted.substr(dot + 1);
   if (stem == "SAVEGOLF" && ext == "BAD") return NameKind::PlayerData;
+  if (stem == "SAVEGOLF" && ext == "RUN") return NameKind::RunOwn;
   if (ext != "DAT") return NameKind::NotAllowed;
   if (PrefixAndDigits(stem, "HOLE", 2) || PrefixAndDigits(stem, "GREEN", 2)) {
     return NameKind::Course;
@@ -67,6 +72,18 @@ std::filesystem::path FindInFolder(const std::filesystem::path& folder, const st
     if (UpperCase(it->path().filename().string()) == wanted) return it->path();
   }
   return {};
+}
+
+// The host name of this run's SAVEGOLF.RUN: the process id keeps it apart from
+// every other run on the machine, the random letters from an earlier run that had
+// the same id.
+std::string RunOwnName() {
+  static constexpr std::string_view kChars = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
+  std::string letters(8, ' ');
+  for (char& c : letters) c = kChars[pick(random)];
+  return DosFiles::kRunOwnPrefix + std::to_string(::getpid()) + "-" + letters;
 }
 
 }  // namespace
@@ -102,7 +119,8 @@ struct DosFiles::OpenFile {
 DosFiles::DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory)
     : directory_(std::move(directory)),
       dataDirectory_(dataDirectory.empty() ? directory_ : std::move(dataDirectory)),
-      openTemp_(CreateTempFile) {}
+      openTemp_(CreateTempFile),
+      runOwnName_(RunOwnName()) {}
 
 DosFiles::~DosFiles() = default;
 
@@ -114,12 +132,16 @@ const std::filesystem::path& DosFiles::FolderFor(const Fcb& fcb) const {
   return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory_ : dataDirectory_;
 }
 
+std::filesystem::path DosFiles::RunOwnPath() const { return dataDirectory_ / runOwnName_; }
+
 bool DosFiles::Allowed(const Fcb& fcb) {
   return Classify(UpperCase(fcb.DottedName())) != NameKind::NotAllowed;
 }
 
 std::filesystem::path DosFiles::Resolve(const Fcb& fcb) const {
   if (!Allowed(fcb)) return {};
+  // This run's own name is never looked for: nothing else has it.
+  if (Classify(UpperCase(fcb.DottedName())) == NameKind::RunOwn) return RunOwnPath();
   return FindInFolder(FolderFor(fcb), fcb.DottedName());
 }
 
