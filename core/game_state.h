@@ -124,6 +124,11 @@ struct GameState {
   // program names it on standard error once the screen is back in text mode.
   std::uint8_t CourseFileShort = 0;  // 0xFF once a short course file was met
   platform::Fcb ShortCourseFile{};   // the last such file
+  // A hole file whose trailer puts a cup or the tee past the map counts as missing
+  // too; the program names it with the position.
+  std::uint8_t CourseFileOffTheMap = 0;  // 0xFF once such a file was met
+  platform::Fcb OffTheMapCourseFile{};   // the last such file
+  MapOffset OffTheMapPosition = 0;       // its position past the map
 
   // A top-ten table whose new entry could not be put on the disk: the screen shows
   // the entry all the same, and the program names the file once the screen is back
