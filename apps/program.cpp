@@ -88,7 +88,9 @@ class Session {
 
   // Print Screen in the window: the picture shown goes into `folder` under a name of
   // its own, which is said on standard output; a failure is said and the game goes on.
-  void TakeScreenshot(const platform::Frame& frame, const std::filesystem::path& folder) const {
+  // Returns what the window's title says of it, where a desktop launch shows it.
+  std::string TakeScreenshot(const platform::Frame& frame,
+                             const std::filesystem::path& folder) const {
     const std::time_t now = std::time(nullptr);
     std::tm when{};
     localtime_r(&now, &when);
@@ -96,9 +98,10 @@ class Session {
     std::string error;
     if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
       std::cout << "screenshot: " << written.string() << std::endl;
-    } else {
-      Report(error);
+      return "screenshot " + written.string();
     }
+    Report(error);
+    return error;
   }
 
   // Plays the game on `host` with `keys`; returns the exit code.
@@ -327,7 +330,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   host->SetOnClose([&session] { session.WriteSnapshots(); });
   host->SetOnScreenshot(
       [&session, pictures = PicturesDirectory(env, choice.dirs->data)](
-          const platform::Frame& frame) { session.TakeScreenshot(frame, pictures); });
+          const platform::Frame& frame) { return session.TakeScreenshot(frame, pictures); });
   // A key file plays first; the keyboard takes over once it has run out, unless it
   // ends with a close, where the recorded window was closed and the session ends.
   const bool scriptCloses = !script.empty() && script.back().close;

@@ -16,6 +16,8 @@
 #include "platform/picture_scaler.h"
 #include "platform/scan_out.h"
 #include "platform/speaker.h"
+#include "platform/window/shown_size.h"
+#include "platform/window/windowed_scale.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -44,7 +46,7 @@ struct WindowOptions {
 
 // What the player may have changed in the window, as it stands.
 struct WindowSettings {
-  int scale = 0;  // the whole scale nearest to the window's last size out of full screen
+  int scale = 0;  // the whole scale of the window's size, as the player last resized it
   bool fullscreen = false;
   int volumePercent = 100;
   bool mute = false;
@@ -80,10 +82,19 @@ class WindowHost final : public Host, public SpeakerListener {
   void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
   // Called when Print Screen is pressed, with the picture the window shows at that
   // moment at the screen's native size (empty before the first picture). The
-  // program decides where it goes; the key never reaches the game.
-  void SetOnScreenshot(std::function<void(const Frame&)> onScreenshot) {
+  // program decides where it goes and returns what the title says of it for
+  // kScreenshotNoteMs (where it went); the key never reaches the game.
+  void SetOnScreenshot(std::function<std::string(const Frame&)> onScreenshot) {
     onScreenshot_ = std::move(onScreenshot);
   }
+
+  // How long the title shows a new volume, and where a screenshot went: long
+  // enough to read a folder's path.
+  static constexpr double kVolumeNoteMs = 2000.0;
+  static constexpr double kScreenshotNoteMs = 5000.0;
+  // How often the window's real size is asked for besides the window's events,
+  // for window managers that change it without one.
+  static constexpr double kSizeCheckMs = 100.0;
 
   // After a close the game runs on unpaced and unseen to its next keyboard check,
   // where the program ends the session; Pace throws HostQuit only if that check has
@@ -113,6 +124,8 @@ class WindowHost final : public Host, public SpeakerListener {
   void StandStill(Turns now, const VideoBios& screen);
   void ApplyGain();
   void UpdateTitle();
+  void ShowTitleNote(std::string note, double ms);
+  void CheckShownSize();
   void RequestClose();
   void QuitIfCloseOverdue();
   std::uint64_t MillisecondsToTicks(double ms) const;
@@ -125,6 +138,9 @@ class WindowHost final : public Host, public SpeakerListener {
   PictureScaler scaler_;
   PictureLayout layout_;
   int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  PixelSize shown_;    // the window's size on the display, which the picture fills
+  PixelSize laidOut_;  // the area the layout was made for
+  std::uint64_t nextSizeCheckTicks_ = 0;
   Frame frame_;
 
   // The fast path of Pace: nothing to do before this wall tick (nor past the
@@ -135,17 +151,17 @@ class WindowHost final : public Host, public SpeakerListener {
   std::uint64_t eventIntervalTicks_;
   std::uint64_t nextEventsTicks_ = 0;
   FrameGate frames_;
-  bool redraw_ = true;         // the window needs the whole picture again (resized, exposed)
+  bool redraw_ = true;  // the window needs the whole picture again (resized, exposed)
   bool fullscreen_ = false;
   ScalingMode scaling_;
   std::string program_;
-  int baseWidth_;  // the window at scale 1
-  int baseHeight_;
   double turnSeconds_;  // one turn at the original's pace
   std::string shownTitle_;
+  std::string titleNote_;  // said in the title for a moment, until titleNoteUntilTicks_
+  std::uint64_t titleNoteUntilTicks_ = 0;
   std::string scaleNotice_;
   WindowSettings opened_;
-  int windowedScale_ = 0;  // the scale of the window's last size out of full screen
+  WindowedScale windowedScale_;
 
   // The host's keys and the window's state.
   double speed_;       // asked for
@@ -159,7 +175,7 @@ class WindowHost final : public Host, public SpeakerListener {
   bool closeRequested_ = false;
   std::uint64_t closeDeadlineTicks_ = 0;  // when the host ends the session itself
   std::function<void()> onClose_;
-  std::function<void(const Frame&)> onScreenshot_;
+  std::function<std::string(const Frame&)> onScreenshot_;
 };
 
 }  // namespace platform
