@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/speed_steps.h"
-#include "platform/window/window_title.h"
-#include "platform/window/windowed_scale.h"
+#include "host/window/speed_steps.h"
+#include "host/window/window_title.h"
+#include "host/window/windowed_scale.h"
 
 namespace {
 
@@ -24,26 +24,26 @@ TEST(SpeedSteps, StepFromStepAndFromBetweenThem) {
       {0.01, true, 0.25}, {0.01, false, 0.01}, {100.0, false, 8.0}, {100.0, true, 100.0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(platform::NextSpeed(c.speed, c.faster), c.next)
+    EXPECT_EQ(host::NextSpeed(c.speed, c.faster), c.next)
         << c.speed << (c.faster ? " up" : " down");
   }
 }
 
 TEST(SpeedSteps, EveryStepIsReachedUpAndDown) {
-  double speed = platform::kSpeedSteps.front();
-  for (std::size_t i = 1; i < platform::kSpeedSteps.size(); ++i) {
-    speed = platform::NextSpeed(speed, true);
-    EXPECT_EQ(speed, platform::kSpeedSteps[i]);
+  double speed = host::kSpeedSteps.front();
+  for (std::size_t i = 1; i < host::kSpeedSteps.size(); ++i) {
+    speed = host::NextSpeed(speed, true);
+    EXPECT_EQ(speed, host::kSpeedSteps[i]);
   }
-  for (std::size_t i = platform::kSpeedSteps.size() - 1; i-- > 0;) {
-    speed = platform::NextSpeed(speed, false);
-    EXPECT_EQ(speed, platform::kSpeedSteps[i]);
+  for (std::size_t i = host::kSpeedSteps.size() - 1; i-- > 0;) {
+    speed = host::NextSpeed(speed, false);
+    EXPECT_EQ(speed, host::kSpeedSteps[i]);
   }
 }
 
 TEST(WindowTitle, SaysWhatIsNotAsUsual) {
   struct Case {
-    platform::TitleState state;
+    host::TitleState state;
     std::string title;
   };
   const Case cases[] = {
@@ -58,7 +58,7 @@ TEST(WindowTitle, SaysWhatIsNotAsUsual) {
       {{"golf640", false, 2.0, true, "volume 0%"},
        "Merlow golf (golf640) - speed 2x, muted, volume 0%"},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::WindowTitle(c.state), c.title);
+  for (const Case& c : cases) EXPECT_EQ(host::WindowTitle(c.state), c.title);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ TEST(WindowedScale, RemembersOnlyThePlayersResize) {
        4},
   };
   for (const Case& c : cases) {
-    platform::WindowedScale scale(4);
+    host::WindowedScale scale(4);
     for (const Step& step : c.steps) {
       if (step.switched) scale.Switched(step.ms);
       scale.Seen(step.width, step.height, step.fullscreen, step.ms);
