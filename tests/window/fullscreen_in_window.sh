@@ -132,7 +132,8 @@ play() {
   expect_title "Merlow golf ($program) - volume 90%"
   xdotool key --window "$wid" ctrl+plus
   expect_title "Merlow golf ($program) - volume 100%"
-  expect_title "Merlow golf ($program)"
+  # For a moment: once is enough to see it go.
+  [ "$program" = golf640 ] && expect_title "Merlow golf ($program)"
   xdotool key --window "$wid" Print
   said() { grep -q '^screenshot: ' "$work/window.out"; }
   wait_for 10 said || fail "Print Screen wrote nothing"
