@@ -222,6 +222,7 @@ void RememberSettings(const host::WindowHost& host,
   left.fullscreen = now.fullscreen;
   left.volumePercent = now.volumePercent;
   left.mute = now.mute;
+  left.colours = now.colours;
   SettingChanges changes;
   const auto change = [&](const char* key, bool changed) {
     if (changed) changes.emplace_back(key, SettingValue(key, left));
@@ -230,6 +231,7 @@ void RememberSettings(const host::WindowHost& host,
   change("fullscreen", now.fullscreen != opened.fullscreen);
   change("volume", now.volumePercent != opened.volumePercent);
   change("mute", now.mute != opened.mute);
+  change("colours", now.colours != opened.colours);
   std::string text;
   std::string error;
   if (!ReadSettingsFile(*path, text, error) ||
@@ -317,6 +319,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   windowOptions.mute = options.mute;
   windowOptions.scaling = options.scaling;
   windowOptions.pauseInBackground = options.pauseInBackground;
+  windowOptions.colours = options.colours;
   windowOptions.icon = DrawIcon(kWindowIconPixels);
   std::unique_ptr<host::WindowHost> host;
   try {

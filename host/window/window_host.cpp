@@ -72,7 +72,8 @@ WindowHost::WindowHost(const WindowOptions& options)
       pacedSpeed_(options.speed),
       volumePercent_(options.volumePercent),
       muted_(options.mute),
-      pauseInBackground_(options.pauseInBackground) {
+      pauseInBackground_(options.pauseInBackground),
+      colours_(options.colours) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
   }
@@ -108,7 +109,7 @@ WindowHost::WindowHost(const WindowOptions& options)
     SDL_FreeSurface(icon);
   }
   SDL_ShowWindow(window_);
-  opened_ = WindowSettings{scale, options.fullscreen, volumePercent_, muted_};
+  opened_ = WindowSettings{scale, options.fullscreen, volumePercent_, muted_, colours_};
   // Where the window manager puts the window first is its doing, not the player's.
   windowedScale_ = WindowedScale(scale, options.baseWidth, options.baseHeight);
   windowedScale_.Switched(SDL_GetTicks64());
@@ -135,7 +136,7 @@ WindowHost::~WindowHost() {
 bool WindowHost::HasAudio() const { return audio_ && audio_->Open(); }
 
 WindowSettings WindowHost::Settings() const {
-  return WindowSettings{windowedScale_.Scale(), fullscreen_, volumePercent_, muted_};
+  return WindowSettings{windowedScale_.Scale(), fullscreen_, volumePercent_, muted_, colours_};
 }
 
 std::uint64_t WindowHost::MillisecondsToTicks(double ms) const {
@@ -407,7 +408,8 @@ void WindowHost::HandleHostKey(HostKeyAction action) {
       ToggleFullscreen();
       break;
     case HostKeyAction::Screenshot:
-      // frame_ is the picture last presented: the screen exactly as shown.
+      // frame_ is the picture last presented: the screen exactly as shown, in the
+      // colours the player sees.
       if (onScreenshot_) ShowTitleNote(onScreenshot_(frame_), kScreenshotNoteMs);
       break;
     case HostKeyAction::ToggleMute:
@@ -430,6 +432,9 @@ void WindowHost::HandleHostKey(HostKeyAction action) {
     case HostKeyAction::SpeedUp:
       speed_ = NextSpeed(speed_, action == HostKeyAction::SpeedUp);
       break;
+    case HostKeyAction::NextColours:
+      NextColours();
+      break;
     default:
       break;
   }
@@ -441,6 +446,13 @@ void WindowHost::ToggleFullscreen() {
   windowedScale_.Switched(SDL_GetTicks64());
   redraw_ = true;
   CheckShownSize();
+}
+
+// The next colour mode, shown at once and named in the title for a moment.
+void WindowHost::NextColours() {
+  colours_ = NextColourMode(colours_);
+  redraw_ = true;
+  ShowTitleNote("colours " + std::string(ColourModeName(colours_)), kColoursNoteMs);
 }
 
 void WindowHost::PresentIfDue(platform::Turns now, const platform::VideoBios& screen) {
@@ -456,7 +468,7 @@ void WindowHost::PresentIfDue(platform::Turns now, const platform::VideoBios& sc
 }
 
 void WindowHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
-  ScanOut(screen, displayTurns, frame_);
+  ScanOut(screen, displayTurns, frame_, ColoursOf(colours_));
   if (frame_.width <= 0 || frame_.height <= 0) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/colour_modes.h"
 #include "host/frame_gate.h"
 #include "host/pacer.h"
 #include "host/picture_layout.h"
@@ -40,8 +41,9 @@ struct WindowOptions {
   int volumePercent = 100;
   bool mute = false;
   ScalingMode scaling = ScalingMode::Smooth;
-  bool pauseInBackground = true;  // stand still while hidden or without the keyboard
-  Frame icon;                     // the window's icon; none when empty
+  bool pauseInBackground = true;        // stand still while hidden or without the keyboard
+  ColourMode colours = ColourMode::Pc;  // how the colour numbers are shown
+  Frame icon;                           // the window's icon; none when empty
 };
 
 // What the player may have changed in the window, as it stands.
@@ -50,6 +52,7 @@ struct WindowSettings {
   bool fullscreen = false;
   int volumePercent = 100;
   bool mute = false;
+  ColourMode colours = ColourMode::Pc;
   bool operator==(const WindowSettings&) const = default;
 };
 
@@ -81,15 +84,16 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   // check came in time), before the game is told to quit.
   void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
   // Called when Print Screen is pressed, with the picture the window shows at that
-  // moment at the screen's native size (empty before the first picture). The
-  // program decides where it goes and returns what the title says of it for
-  // kScreenshotNoteMs (where it went); the key never reaches the game.
+  // moment at the screen's native size, in the colours shown (empty before the
+  // first picture). The program decides where it goes and returns what the title
+  // says of it for kScreenshotNoteMs (where it went); the key never reaches the game.
   void SetOnScreenshot(std::function<std::string(const Frame&)> onScreenshot) {
     onScreenshot_ = std::move(onScreenshot);
   }
 
-  // How long the title shows a new volume, and where a screenshot went: long
-  // enough to read a folder's path.
+  // How long the title names a colour mode just chosen, shows a new volume, and
+  // where a screenshot went: long enough to read a folder's path.
+  static constexpr double kColoursNoteMs = 2000.0;
   static constexpr double kVolumeNoteMs = 2000.0;
   static constexpr double kScreenshotNoteMs = 5000.0;
   // How often the window's real size is asked for besides the window's events,
@@ -116,6 +120,7 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   void PresentIfDue(platform::Turns now, const platform::VideoBios& screen);
   void Present(platform::Turns displayTurns, const platform::VideoBios& screen);
   void ToggleFullscreen();
+  void NextColours();
   void HandleWindowEvent(std::uint8_t event);
   void HandleHostKey(HostKeyAction action);
   bool Paused() const { return pauseInBackground_ && (hidden_ || unfocused_); }
@@ -169,6 +174,7 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   int volumePercent_;
   bool muted_;
   bool pauseInBackground_;
+  ColourMode colours_;
   bool hidden_ = false;     // minimised or unmapped
   bool unfocused_ = false;  // another window has the keyboard
 

@@ -54,9 +54,10 @@ TEST(WindowTitle, SaysWhatIsNotAsUsual) {
       {{"golf320", false, 1.0, true, {}}, "Merlow golf (golf320) - muted"},
       {{"golf320", true, 1.0, false, {}}, "Merlow golf (golf320) - paused"},
       {{"golf320", true, 1.5, true, {}}, "Merlow golf (golf320) - paused, speed 1.5x, muted"},
+      {{"golf320", false, 1.0, false, "colours deutan"}, "Merlow golf (golf320) - colours deutan"},
+      {{"golf640", false, 2.0, true, "colours amber"},
+       "Merlow golf (golf640) - speed 2x, muted, colours amber"},
       {{"golf320", false, 1.0, false, "volume 70%"}, "Merlow golf (golf320) - volume 70%"},
-      {{"golf640", false, 2.0, true, "volume 0%"},
-       "Merlow golf (golf640) - speed 2x, muted, volume 0%"},
   };
   for (const Case& c : cases) EXPECT_EQ(host::WindowTitle(c.state), c.title);
 }
