@@ -9,6 +9,11 @@ std::vector<std::string> CourseFileNotes(const core::GameState& state, const cor
     notes.push_back(run.ShortCourseFile.DottedName() +
                     " ends before its picture is complete; it was treated as missing");
   }
+  if (run.CourseFileOffTheMap != 0) {
+    notes.push_back(run.OffTheMapCourseFile.DottedName() + " puts a cup or its tee at " +
+                    std::to_string(run.OffTheMapPosition) +
+                    ", past the map (0-63999); it was treated as missing");
+  }
   // The round ended there, or the title or practice screen went on without its
   // picture.
   if (const std::string reason = why(state.HoleFile);

@@ -90,7 +90,8 @@ class ProgramRun {
 
   // Print Screen in the window: the picture shown goes into `folder` under a name of
   // its own, which is said on standard output; a failure is said and the game goes on.
-  void TakeScreenshot(const host::Frame& frame, const std::filesystem::path& folder) const {
+  // Returns what the window's title says of it, where a desktop launch shows it.
+  std::string TakeScreenshot(const host::Frame& frame, const std::filesystem::path& folder) const {
     const std::time_t now = std::time(nullptr);
     std::tm when{};
     localtime_r(&now, &when);
@@ -98,9 +99,10 @@ class ProgramRun {
     std::string error;
     if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
       std::cout << "screenshot: " << written.string() << std::endl;
-    } else {
-      Report(error);
+      return "screenshot " + written.string();
     }
+    Report(error);
+    return error;
   }
 
   // Plays the game on `backEnd` with `keys` (its own, or a key file's before them);
@@ -310,8 +312,10 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   }
   if (!host->ScaleNotice().empty()) report(host->ScaleNotice());
   host->SetOnClose([&run] { run.WriteSnapshots(); });
-  host->SetOnScreenshot([&run, pictures = PicturesDirectory(env, choice.dirs->data)](
-                            const host::Frame& frame) { run.TakeScreenshot(frame, pictures); });
+  host->SetOnScreenshot(
+      [&run, pictures = PicturesDirectory(env, choice.dirs->data)](const host::Frame& frame) {
+        return run.TakeScreenshot(frame, pictures);
+      });
   // A key file plays first; the keyboard takes over once it has run out, unless it
   // ends with a close, where the recorded window was closed and the session ends.
   const bool scriptCloses = !script.empty() && script.back().close;

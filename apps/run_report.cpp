@@ -1,6 +1,7 @@
 #include "apps/run_report.h"
 
 #include "apps/course_file_notes.h"
+#include "savegame/saved_game.h"
 #include "savegame/saved_game_check.h"
 
 namespace apps {
@@ -11,8 +12,11 @@ std::vector<std::string> RunReport(core::Session& session,
   const core::RunNotes& notes = session.Notes();
   platform::DosFiles& files = session.Pc().Files();
   std::vector<std::string> lines;
-  if (std::string saved =
-          savegame::SavedGameReport(state, notes, (dataFolder / "SAVEGOLF.DAT").string());
+  // A saved game found at start-up that could not be resumed, or was resumed from a
+  // short file.
+  if (std::string saved = savegame::SavedGameReport(
+          state, notes, (dataFolder / "SAVEGOLF.DAT").string(),
+          files.WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
       !saved.empty()) {
     lines.push_back(std::move(saved));
   }

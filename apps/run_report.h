@@ -12,7 +12,8 @@
 namespace apps {
 
 // One line for each note of the run, in this order: a saved game found at start-up
-// that could not be resumed (named in `dataFolder`), the course files that ended
+// that could not be resumed, or was resumed from a short file (named in
+// `dataFolder`), the course files that ended
 // the round or left a screen without its picture, and a top-ten table that kept
 // its old scores. Empty when the run noted nothing.
 std::vector<std::string> RunReport(core::Session& session, const std::filesystem::path& dataFolder);

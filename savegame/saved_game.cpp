@@ -21,6 +21,20 @@ void FromTheStart(platform::Fcb& file) {
   file.recordSize = kRecordSize;
 }
 
+// A saved game that is not resumed: its fault kept for the message, and the file
+// kept under another name, so that nothing is lost and the next start does not
+// meet it again. When that rename fails it goes back to its own name.
+void SetAside(core::Context& ctx, const platform::Fcb& taken, const RecordCheck& check) {
+  ctx.notes.SavedGameFault = static_cast<std::uint8_t>(check.fault);
+  ctx.notes.SavedGameFaultValue = check.value;
+  const platform::Fcb setAside = platform::Fcb::Named("SAVEGOLF.BAD");
+  if (ctx.pc.Rename(taken, setAside)) {
+    ctx.notes.SavedGameSetAside = core::kFlagSet;
+  } else {
+    ctx.pc.Rename(taken, ctx.state.SaveFile);
+  }
+}
+
 }  // namespace
 
 bool SaveGame(core::Context& ctx) {
@@ -42,26 +56,37 @@ bool SaveGame(core::Context& ctx) {
 
 bool RestoreGame(core::Context& ctx) {
   core::GameState& state = ctx.state;
-  platform::Fcb& file = state.SaveFile;
-  state.SaveRecord.fill(0);
-  ctx.pc.SetTransferArea(state.SaveRecord);
-  file.recordSize = kRecordSize;
-  ctx.pc.SequentialRead(file);
-  const std::uint32_t fileBytes = file.fileSize;
-  ctx.pc.Close(file);
-
-  const RecordCheck check = CheckRecord(state.SaveRecord, fileBytes);
-  if (check.fault != SavedGameFault::None) {
-    ctx.notes.SavedGameFault = static_cast<std::uint8_t>(check.fault);
-    ctx.notes.SavedGameFaultValue = check.value;
-    // Kept under another name, so that nothing is lost and the next start does
-    // not meet it again.
-    const platform::Fcb setAside = platform::Fcb::Named("SAVEGOLF.BAD");
-    ctx.notes.SavedGameSetAside = ctx.pc.Rename(file, setAside) ? core::kFlagSet : 0;
+  // Taken under this run's own name before anything is read: of several runs
+  // started at once on one saved game, only the one whose rename came first has
+  // it, and the others start as if there were none.
+  platform::Fcb taken = platform::Fcb::Named(kTakenSaveName);
+  if (!ctx.pc.Rename(state.SaveFile, taken)) return false;
+  if (!ctx.pc.Open(taken)) {
+    // Larger than any saved game, not a regular file, or unreadable.
+    SetAside(ctx, taken, {SavedGameFault::NotReadable, 0});
     return false;
   }
 
-  ctx.pc.Delete(file);
+  state.SaveRecord.fill(0);
+  ctx.pc.SetTransferArea(state.SaveRecord);
+  taken.recordSize = kRecordSize;
+  ctx.pc.SequentialRead(taken);
+  const std::uint32_t fileBytes = taken.fileSize;
+  ctx.pc.Close(taken);
+  // The bytes a short file lacks count as zero, as the read leaves them; the
+  // check below refuses what zero would make unplayable.
+  if (fileBytes < kSavedGameBytes) {
+    ctx.notes.SavedGameShort = core::kFlagSet;
+    ctx.notes.SavedGameBytes = static_cast<std::uint16_t>(fileBytes);
+  }
+
+  const RecordCheck check = CheckRecord(state.SaveRecord);
+  if (check.fault != SavedGameFault::None) {
+    SetAside(ctx, taken, check);
+    return false;
+  }
+
+  ctx.pc.Delete(taken);
   ApplyRecord(state.SaveRecord, state);
   core::SetHoleFileDigits(state, static_cast<char>('0' + state.HoleNumber / 10),
                           static_cast<char>('0' + state.HoleNumber % 10));
