@@ -265,7 +265,12 @@ typing.addEventListener('beforeinput', function (event) {
   } else if (event.inputType === 'insertLineBreak') {
     event.preventDefault();
     press('Enter');
+    typing.blur();
   }
+});
+// The name is entered: the phone's keyboard goes away again.
+typing.addEventListener('keydown', function (event) {
+  if (event.key === 'Enter') typing.blur();
 });
 typing.addEventListener('input', function (event) {
   var text = event.data || typing.value;
