@@ -18,11 +18,31 @@ var MAX_LINKED_BYTES = 1024 * 1024;
 // The replay's file in the page's files: always this name, whatever the address says.
 var REPLAY_FILE = '/replay/keys';
 
+// The colour mode the player chose, kept in this browser.
+var coloursKey = 'merlow-golf-colours';
+var colourChoice = document.getElementById('colours');
+function storedColours() {
+  try { return localStorage.getItem(coloursKey) || 'pc'; } catch (e) { return 'pc'; }
+}
+
 var Module = {
   canvas: document.getElementById('screen'),
   fullscreenElement: document.getElementById('stage'),
   onRuntimeInitialized: function () {
     var programs = Module.UTF8ToString(Module._golf_web_programs()).split(' ');
+    var modes = Module.UTF8ToString(Module._golf_web_colour_modes()).split(' ');
+    modes.forEach(function (name) {
+      var option = document.createElement('option');
+      option.value = name;
+      option.textContent = name;
+      colourChoice.appendChild(option);
+    });
+    colourChoice.value = modes.indexOf(storedColours()) >= 0 ? storedColours() : 'pc';
+    colourChoice.onchange = function () {
+      try { localStorage.setItem(coloursKey, colourChoice.value); } catch (e) { /* kept for this visit only */ }
+      Module._golf_page_colours(colourChoice.selectedIndex);
+      colourChoice.blur();  // the keys are the game's again
+    };
     var asked = programs.filter(function (name) { return address.has(name); });
     if (asked.length > 0) {
       play(asked[0]);
@@ -75,6 +95,7 @@ function play(name) {
     var args = [name];
     if (shown) args.push('--input', REPLAY_FILE, '--input-name', shown);
     if (speed) args.push('--speed', speed);
+    args.push('--colours', colourChoice.value || 'pc');
     notice.hidden = true;
     Module.callMain(args);
   }, function (why) {
