@@ -51,7 +51,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "window"))
 from compare_screens import MIN_MATCHING, TOLERANCE, read_png  # noqa: E402
 from devtools import Browser  # noqa: E402
-from phone import phone_plays, plays_offline  # noqa: E402
+from phone import phone_plays, plays_offline, takes_a_new_build  # noqa: E402
 
 SKIPPED = 77
 PAGE_FILES = ("index.html", "page.js", "golf.js", "golf.wasm", "golf.data", "sw.js",
@@ -284,6 +284,7 @@ def main():
             colours(page320, browser, url, os.path.join(build, "tools", "golfcolours"))
             replay(page320, browser, url, root, site, server)
             linked(page320, browser, url, root, site)
+            takes_a_new_build(page320, browser, root, site, serve, work)
             plays_offline(page320, browser, url, server, SETTLE_CHECKS)
         finally:
             browser.close()

@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page on a phone, for page_matches_headless.py: headless Chromium emulating a
-touch screen of 390 x 844 CSS pixels, upright and sideways, and the page with its
-server stopped."""
+touch screen of 390 x 844 CSS pixels, upright and sideways; the page with its
+server stopped, and taking a new build."""
 import json
+import os
+import shutil
+import subprocess
 import time
 
 # Every touch key's box, and the picture's, in CSS pixels; the page's scrolled size.
@@ -138,12 +141,9 @@ def phone_plays(page, browser, url, settle):
 def plays_offline(page, browser, url, server, settle):
     """Once the page's worker has kept its files, the page loads, shows the title and
     plays with its server stopped; it never fetched anything from another site."""
-    deadline = time.monotonic() + 30
-    while not browser.evaluate("navigator.serviceWorker.ready.then(() => "
-                               "!!navigator.serviceWorker.controller)"):
-        if time.monotonic() > deadline:
-            raise SystemExit("no service worker keeps the page")
-        time.sleep(0.2)
+    browser.navigate(f"{url}?golf320")
+    wait_for(browser, "navigator.serviceWorker.ready.then(() => "
+             "!!navigator.serviceWorker.controller)", "no service worker keeps the page")
     elsewhere = browser.evaluate("performance.getEntriesByType('resource').map(e => e.name)"
                                  ".filter(n => new URL(n).origin !== location.origin)")
     if elsewhere:
@@ -157,3 +157,52 @@ def plays_offline(page, browser, url, server, settle):
     keys = page.wait_recorded(4)
     picture, _ = page.headless(keys + [f"{settle} close"])
     page.wait_showing(picture, "the first hole with the server stopped")
+
+
+def takes_a_new_build(page, browser, root, site, serve, work):
+    """A new build on the server: the next visit still shows the kept build, whole,
+    while the new one's worker fetches and checks its files; the visit after that
+    hands it the page, which is then the new build's. A copy of the site is served
+    (a site of its own, so a worker of its own) and made a new build by a changed
+    index.html and the worker the build would write for it."""
+    copy = os.path.join(work, "site-update")
+    shutil.copytree(site, copy, ignore=shutil.ignore_patterns("CMakeFiles", "lib", "apps", "*.cmake",
+                                                              "*.txt", "Makefile", "*.json"))
+    server = serve(copy)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html?golf320"
+    marked = "document.documentElement.dataset.build || ''"
+    try:
+        browser.navigate(url)
+        wait_for(browser, "navigator.serviceWorker.ready.then(() => "
+                 "!!navigator.serviceWorker.controller)", "no service worker keeps the page")
+        with open(os.path.join(copy, "index.html")) as old:
+            text = old.read()
+        with open(os.path.join(copy, "index.html"), "w") as new:
+            new.write(text.replace("<html lang=\"en\">", "<html lang=\"en\" data-build=\"new\">"))
+        files = "index.html;page.js;golf.js;golf.wasm;golf.data;manifest.webmanifest;" \
+                "icon-192.png;icon-512.png"
+        subprocess.run(["cmake", f"-DPAGE_DIR={copy}",
+                        f"-DTEMPLATE={os.path.join(root, 'apps', 'web', 'service_worker.js.in')}",
+                        f"-DFILES={files}", "-P",
+                        os.path.join(root, "apps", "web", "offline.cmake")], check=True)
+        browser.navigate(url)
+        if browser.evaluate(marked):
+            raise SystemExit("a new build's page was shown before its worker had all its files")
+        wait_for(browser, "navigator.serviceWorker.getRegistration().then(r => !!r.waiting)",
+                 "the new build's worker did not install")
+        browser.navigate(url)
+        wait_for(browser, marked, "the next visit still shows the old build")
+        title, _ = page.headless([])
+        page.wait_showing(title, "the title screen of the new build")
+        print("a new build replaces the kept one at the next visit, whole")
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def wait_for(browser, expression, why, limit=30):
+    deadline = time.monotonic() + limit
+    while not browser.evaluate(expression):
+        if time.monotonic() > deadline:
+            raise SystemExit(why)
+        time.sleep(0.2)
