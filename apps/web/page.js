@@ -118,7 +118,12 @@ function fetchReplay() {
     return Promise.reject(new Error('the key file ' + replay + ' is not a plain file name ' +
                                     'beside the page (no /, \\, .. or %)'));
   }
-  return fetch(new URL(replay, location.href)).then(function (response) {
+  // "https:x" is a name with no slash, and another site.
+  var url = new URL(replay, location.href);
+  if (url.origin !== location.origin) {
+    return Promise.reject(new Error('the key file ' + replay + ' is not on this site'));
+  }
+  return fetch(url).then(function (response) {
     if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
     return response.arrayBuffer();
   }).then(function (bytes) {
