@@ -35,6 +35,7 @@
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/speaker.h"
+#include "savegame/saved_game.h"
 #include "savegame/saved_game_check.h"
 
 namespace apps {
@@ -89,7 +90,8 @@ class Session {
 
   // Print Screen in the window: the picture shown goes into `folder` under a name of
   // its own, which is said on standard output; a failure is said and the game goes on.
-  void TakeScreenshot(const host::Frame& frame, const std::filesystem::path& folder) const {
+  // Returns what the window's title says of it, where a desktop launch shows it.
+  std::string TakeScreenshot(const host::Frame& frame, const std::filesystem::path& folder) const {
     const std::time_t now = std::time(nullptr);
     std::tm when{};
     localtime_r(&now, &when);
@@ -97,9 +99,10 @@ class Session {
     std::string error;
     if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
       std::cout << "screenshot: " << written.string() << std::endl;
-    } else {
-      Report(error);
+      return "screenshot " + written.string();
     }
+    Report(error);
+    return error;
   }
 
   // Plays the game on `host` with `keys`; returns the exit code.
@@ -146,9 +149,11 @@ class Session {
     WriteSnapshots();
     if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
-    // A saved game found at start-up that could not be resumed.
-    if (const std::string saved =
-            savegame::SavedGameReport(*state_, (dirs_.data / "SAVEGOLF.DAT").string());
+    // A saved game found at start-up that could not be resumed, or was resumed
+    // from a short file.
+    if (const std::string saved = savegame::SavedGameReport(
+            *state_, (dirs_.data / "SAVEGOLF.DAT").string(),
+            pc.Files().WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
         !saved.empty()) {
       Report(saved);
     }
@@ -349,8 +354,10 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   }
   if (!host->ScaleNotice().empty()) report(host->ScaleNotice());
   host->SetOnClose([&session] { session.WriteSnapshots(); });
-  host->SetOnScreenshot([&session, pictures = PicturesDirectory(env, choice.dirs->data)](
-                            const host::Frame& frame) { session.TakeScreenshot(frame, pictures); });
+  host->SetOnScreenshot(
+      [&session, pictures = PicturesDirectory(env, choice.dirs->data)](const host::Frame& frame) {
+        return session.TakeScreenshot(frame, pictures);
+      });
   // A key file plays first; the keyboard takes over once it has run out, unless it
   // ends with a close, where the recorded window was closed and the session ends.
   const bool scriptCloses = !script.empty() && script.back().close;

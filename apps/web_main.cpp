@@ -33,6 +33,7 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "savegame/saved_game.h"
 #include "savegame/saved_game_check.h"
 
 namespace {
@@ -179,8 +180,11 @@ int main(int argc, char** argv) {
   core::Context ctx{pc, *state, *profile};
   game::RunGame(ctx);
 
-  // A saved game found at start-up that could not be resumed.
-  if (const std::string saved = savegame::SavedGameReport(*state, (data / "SAVEGOLF.DAT").string());
+  // A saved game found at start-up that could not be resumed, or was resumed from
+  // a short file.
+  if (const std::string saved = savegame::SavedGameReport(
+          *state, (data / "SAVEGOLF.DAT").string(),
+          pc.Files().WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
       !saved.empty()) {
     std::cerr << name << ": " << saved << '\n';
   }
