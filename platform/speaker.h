@@ -1,5 +1,5 @@
 // The interval timer's channel 2 and the speaker gate; every change of what they
-// play is passed to the listeners (the host's audio and recorders).
+// play is passed to the listeners (the back end first, then recorders).
 #pragma once
 
 #include <cstdint>
