@@ -4,17 +4,29 @@
 
 #include <cstring>
 
+#include "core/hole_map.h"
 #include "platform/png_writer.h"
+#include "tools/golfcourse/course_file.h"
 #include "tools/golfcourse/input_error.h"
 
 namespace golfcourse {
 
 RgbImage ReadPng(const std::string& path) {
+  // Read as the other inputs are (a regular file of a bounded size), then decoded
+  // from memory.
+  const std::vector<std::uint8_t> file = ReadInputFile(path);
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str()))
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
     Fail(path, std::string("cannot be read as a PNG picture (") + image.message + ")");
+  // The size the header declares is checked before any room is made for the
+  // pixels: a few bytes may declare 30000 x 30000 of them.
+  if (image.width != unsigned(core::kMapColumns) || image.height != unsigned(core::kMapRows)) {
+    const std::string size = std::to_string(image.width) + " x " + std::to_string(image.height);
+    png_image_free(&image);
+    Fail(path, "is " + size + " pixels; a map is 320 x 200");
+  }
   image.format = PNG_FORMAT_RGBA;
   std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {

@@ -13,7 +13,8 @@ struct RgbImage {
   std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row
 };
 
-// Fails (InputError) when the file is missing or not a PNG.
+// A map's picture, 320 x 200 pixels. Fails (InputError) when the file cannot be
+// read, is not a PNG, or declares another size.
 RgbImage ReadPng(const std::string& path);
 // Fails (InputError) when the file cannot be written; never leaves a partial file.
 void WritePng(const RgbImage& image, const std::string& path);

@@ -45,9 +45,8 @@ SourceText SplitSource(const std::string& file, const std::string& text) {
 }
 
 SourceText ReadSource(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) Fail(path, "cannot be read");
-  return SplitSource(path, std::string(bytes->begin(), bytes->end()));
+  const std::vector<std::uint8_t> bytes = ReadInputFile(path);
+  return SplitSource(path, std::string(bytes.begin(), bytes.end()));
 }
 
 double NumberWord(const SourceText& src, const SourceLine& line, std::size_t index) {
