@@ -108,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "hole04.txt:10: '" + kSixty + "...' is not a ground code"},
         BadLine{"ControlBytesEscaped", false, "blob \x1b]0;owned\x07 1 2 3 4\n",
                 "hole04.txt:10: '\\x1b]0;owned\\x07' is not a ground code"},
-        BadLine{"LongShapeNameShortened", false, std::string(100, 'q') + "\n",
-                "hole04.txt:10: '" + std::string(60, 'q') + "...' is not a trailer field or a shape"},
+        BadLine{
+            "LongShapeNameShortened", false, std::string(100, 'q') + "\n",
+            "hole04.txt:10: '" + std::string(60, 'q') + "...' is not a trailer field or a shape"},
         BadLine{"GreenCentreFarOff", true, "centre 1e300 96\n",
                 "green04.txt:1: '1e300' does not fit (-1000 to 1000)"},
         BadLine{"BumpOfNoRadius", true, "bump 160,96 0 2\n",

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "course/run_length.h"
+#include "host/files/whole_file.h"
 #include "platform/dos_files.h"
-#include "platform/whole_file.h"
 #include "tools/golfcourse/input_error.h"
 
 namespace golfcourse {
@@ -35,7 +35,7 @@ DecodedFile DecodeCourseFile(const std::vector<std::uint8_t>& raw, std::size_t w
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string* why) {
   std::vector<std::uint8_t> bytes;
   std::string reason;
-  if (platform::ReadRegularFileWhy(path, platform::kMaxGameFileBytes, bytes, reason)) return bytes;
+  if (host::ReadRegularFileWhy(path, platform::kMaxGameFileBytes, bytes, reason)) return bytes;
   if (why != nullptr) *why = reason;
   return std::nullopt;
 }
@@ -49,7 +49,7 @@ std::vector<std::uint8_t> ReadInputFile(const std::string& path) {
 
 void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::string ignored;
-  if (!platform::WriteFileWhole(path, bytes, ignored)) Fail(path, "cannot be written");
+  if (!host::WriteFileWhole(path, bytes, ignored)) Fail(path, "cannot be written");
 }
 
 bool IsGreenFileName(const std::string& name) {

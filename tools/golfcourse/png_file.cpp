@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/hole_map.h"
-#include "platform/png_writer.h"
+#include "host/png_writer.h"
 #include "tools/golfcourse/course_file.h"
 #include "tools/golfcourse/input_error.h"
 
@@ -48,14 +48,14 @@ RgbImage ReadPng(const std::string& path) {
 }
 
 void WritePng(const RgbImage& image, const std::string& path) {
-  platform::Frame frame;
+  host::Frame frame;
   frame.width = image.width;
   frame.height = image.height;
   frame.pixels.resize(image.pixels.size());
   for (std::size_t i = 0; i < image.pixels.size(); ++i)
     frame.pixels[i] = 0xFF000000u | image.pixels[i];
   std::string error;
-  if (!platform::WritePng(frame, path, error)) Fail(path, "cannot be written (" + error + ")");
+  if (!host::WritePng(frame, path, error)) Fail(path, "cannot be written (" + error + ")");
 }
 
 }  // namespace golfcourse
