@@ -108,6 +108,9 @@ TEST_P(UnusableInputs, AreRefusedAtOnceNamingTheFile) {
   fs::copy_file(fs::path(BUNDLED_COURSE_DIR) / "HOLE01.DAT", dir / "fifogreen/HOLE01.DAT");
   ASSERT_EQ(::mkfifo((dir / "fifogreen/GREEN01.DAT").c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo((dir / "fifo/HOLE02.DAT").c_str(), 0600), 0);
+  // An output folder where one of the course's files is a FIFO.
+  fs::create_directory(dir / "fifo_out");
+  ASSERT_EQ(::mkfifo((dir / "fifo_out/HOLE05.DAT").c_str(), 0600), 0);
   // Pictures: a FIFO, and 72 bytes declaring 30000 x 30000 pixels.
   ASSERT_EQ(::mkfifo((dir / "fifo/in.png").c_str(), 0600), 0);
   const std::vector<std::uint8_t> huge = DeclaredPng(30000, 30000);
@@ -139,6 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "out/HOLE00.DAT"},
         InputCase{"BuildFromAnOversizedSource", "build {dir}/big {dir}/out", 2,
                   "hole00.txt: cannot be read (it is larger than 1 MiB)", "out/HOLE00.DAT"},
+        // The course's files are only ever regular files: a FIFO at one of their
+        // names would take the write (or wait for a reader for ever).
+        InputCase{"BuildIntoAFolderHoldingAFifo",
+                  std::string("build ") + COURSE_SOURCE_DIR + " {dir}/fifo_out", 2,
+                  "HOLE05.DAT: is a FIFO, not a regular file", "fifo_out/HOLE00.DAT"},
         InputCase{"CheckAFifoHole", "check {dir}/fifo", 1,
                   "HOLE01.DAT: cannot be read (it is a FIFO, not a regular file)", ""},
         InputCase{"CheckAFifoGreen", "check {dir}/fifogreen", 1,
