@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/colour_modes.h"
 #include "host/picture_layout.h"
 #include "manual/page.h"
 
@@ -36,6 +37,7 @@ struct Options {
   bool mute = false;
   host::ScalingMode scaling = host::ScalingMode::Smooth;
   bool pauseInBackground = true;  // the game stands still while the window is away
+  host::ColourMode colours = host::ColourMode::Pc;  // how the picture's colours are shown
   bool help = false;
   bool version = false;
   bool manual = false;  // write the manual page

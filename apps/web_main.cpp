@@ -2,10 +2,11 @@
 // web back end, with the course preloaded into the page's files at /course and
 // the saved game and the top-ten tables in the browser's storage.
 //
-//   main PROGRAM [--input KEYFILE] [--speed F]
+//   main PROGRAM [--input KEYFILE] [--speed F] [--colours MODE]
 //
 // as the page's address asks: a key file to play first, counted in keyboard checks
-// as --input plays it, then the page's keyboard; the speed as --speed.
+// as --input plays it, then the page's keyboard; the speed as --speed; and the
+// colour mode the player chose on the page, which the browser keeps.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,10 +26,12 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
+#include "host/colour_modes.h"
 #include "host/web/web_host.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "savegame/saved_game.h"
 #include "savegame/saved_game_check.h"
 
 namespace {
@@ -52,6 +55,7 @@ constexpr const char* kRecordingFolder = "/recordings";
 struct PageRequest {
   std::string keyFile;  // in the page's files, fetched from the site; empty for none
   std::string speed;    // as the address wrote it; empty for none
+  std::string colours;  // the colour mode's name; empty for the PC's own
 };
 
 PageRequest ReadRequest(int argc, char** argv) {
@@ -60,6 +64,7 @@ PageRequest ReadRequest(int argc, char** argv) {
     const std::string_view option = argv[i];
     if (option == "--input") request.keyFile = argv[i + 1];
     if (option == "--speed") request.speed = argv[i + 1];
+    if (option == "--colours") request.colours = argv[i + 1];
   }
   return request;
 }
@@ -92,6 +97,18 @@ extern "C" const char* golf_web_programs() {
   return names.c_str();
 }
 
+// The names of the colour modes, separated by spaces, in the order of
+// golf_page_colours's numbers, for the page's choice.
+extern "C" const char* golf_web_colour_modes() {
+  static const std::string names = [] {
+    std::string all;
+    for (const host::ColourMode mode : host::kColourModes)
+      all += (all.empty() ? "" : " ") + std::string(host::ColourModeName(mode));
+    return all;
+  }();
+  return names.c_str();
+}
+
 int main(int argc, char** argv) {
   const std::string name = argc > 1 ? argv[1] : kPrograms[0].name;
   const core::BuildProfile* profile = nullptr;
@@ -119,6 +136,10 @@ int main(int argc, char** argv) {
                               " is not a speed from 0.01 to 100, so the game runs at "
                               "the original's pace",
                           false);
+  }
+  // A mode the page kept from another version of it is passed over.
+  if (const std::optional<host::ColourMode> colours = host::ColourModeNamed(request.colours)) {
+    options.colours = *colours;
   }
   host::WebHost host(options);
   const std::filesystem::path course = "/course";
@@ -153,8 +174,11 @@ int main(int argc, char** argv) {
   core::Context ctx{pc, *state, *profile};
   game::RunGame(ctx);
 
-  // A saved game found at start-up that could not be resumed.
-  if (const std::string saved = savegame::SavedGameReport(*state, (data / "SAVEGOLF.DAT").string());
+  // A saved game found at start-up that could not be resumed, or was resumed from
+  // a short file.
+  if (const std::string saved = savegame::SavedGameReport(
+          *state, (data / "SAVEGOLF.DAT").string(),
+          pc.Files().WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
       !saved.empty()) {
     std::cerr << name << ": " << saved << '\n';
   }

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/colour_modes.h"
 #include "platform/turns.h"
 #include "platform/video_bios.h"
 
 namespace host {
 
 // The sixteen colours of an RGBI monitor, as 0xRRGGBB.
-extern const std::array<std::uint32_t, 16> kCgaColours;
+extern const ColourTable kCgaColours;
 
 // One picture at the mode's own resolution: 320 x 200 in modes 4 and 5, 640 x 400 in
 // mode 9, and in text modes 8 pixels per column (640 or 320) by 25 x the font's height.
@@ -23,7 +24,10 @@ struct Frame {
 
 // The picture of the current mode at its native resolution: all black while the
 // mode control register has the picture switched off. `nowTurns` decides the phase
-// of the blinking text cursor (8 frames lit, 8 dark). Reuses `out`'s storage.
-void ScanOut(const platform::VideoBios& bios, platform::Turns nowTurns, Frame& out);
+// of the blinking text cursor (8 frames lit, 8 dark). Each colour number is shown
+// as `colours` has it: the monitor's own unless the player chose a colour mode.
+// Reuses `out`'s storage.
+void ScanOut(const platform::VideoBios& bios, platform::Turns nowTurns, Frame& out,
+             const ColourTable& colours = kCgaColours);
 
 }  // namespace host

@@ -25,7 +25,7 @@ target_link_options(golf_web PRIVATE
   -sENVIRONMENT=web
   # The page starts the program it offers, by name.
   -sINVOKE_RUN=0
-  "-sEXPORTED_FUNCTIONS=['_main','_golf_web_programs']"
+  "-sEXPORTED_FUNCTIONS=['_main','_golf_web_programs','_golf_web_colour_modes','_golf_page_colours']"
   "-sEXPORTED_RUNTIME_METHODS=['callMain','UTF8ToString','FS']"
   -lidbfs.js
   "--preload-file=${GOLF_COURSE_DIR}@/course")

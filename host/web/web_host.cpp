@@ -59,7 +59,8 @@ void ShowPageMessage(const std::string& text, bool stopped) {
 WebHost::WebHost(const WebOptions& options)
     : options_(options),
       pacer_(options.turnSeconds, options.speed, kTicksPerSecond),
-      frames_(kPresentIntervalTicks) {
+      frames_(kPresentIntervalTicks),
+      colours_(options.colours) {
   thePage = this;
   golf_page_init(options_.programName.c_str(), kSampleRate);
 }
@@ -86,6 +87,11 @@ void WebHost::OnSpeakerChange(const platform::SpeakerChange& change) {
   if (audio_) audio_->Add(change);
 }
 
+void WebHost::SetColours(ColourMode colours) {
+  colours_ = colours;
+  recoloured_ = true;
+}
+
 void WebHost::StartAudio(int sampleRate) {
   if (audio_ && audio_->SampleRate() == sampleRate) return;
   audio_ = std::make_unique<SpeakerStream>(options_.turnSeconds / options_.speed, sampleRate,
@@ -109,7 +115,8 @@ PageKeyAction WebHost::KeyDown(const PageKeyEvent& event) {
     keys_.Push(press.key);
     keyArrived_ = true;
   } else if (press.action == PageKeyAction::Screenshot && frame_.width > 0) {
-    // frame_ is the picture last presented: the screen exactly as shown.
+    // frame_ is the picture last presented: the screen exactly as shown, in the
+    // colours the player sees.
     golf_page_save_picture(frame_.pixels.data(), frame_.width, frame_.height);
   }
   return press.action;
@@ -199,13 +206,16 @@ void WebHost::PresentIfDue(platform::Turns now, const platform::VideoBios& scree
   // The cursor blinks in wall time, also while virtual time stands (line input) or
   // runs ahead (a busy-wait about to be slept, a key wait).
   const platform::Turns displayTurns = pacer_.Anchored() ? pacer_.TurnsAt(wall) : now;
-  if (!frames_.Due(wall, screen.Generation(), CursorBlinkPhase(screen, displayTurns), resized))
+  if (!frames_.Due(wall, screen.Generation(), CursorBlinkPhase(screen, displayTurns),
+                   resized || recoloured_)) {
     return;
+  }
+  recoloured_ = false;
   Present(displayTurns, screen);
 }
 
 void WebHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
-  ScanOut(screen, displayTurns, frame_);
+  ScanOut(screen, displayTurns, frame_, ColoursOf(colours_));
   int width = 0, height = 0;
   golf_page_canvas_size(&width, &height);
   if (frame_.width <= 0 || frame_.height <= 0 || width <= 0 || height <= 0) return;
@@ -259,6 +269,15 @@ EMSCRIPTEN_KEEPALIVE int golf_page_key(int held) {
   event.meta = (held & 4) != 0;
   event.altGraph = (held & 8) != 0;
   return static_cast<int>(host::thePage->KeyDown(event));
+}
+
+// The player chose colour mode `index` (of host::kColourModes) on the page.
+EMSCRIPTEN_KEEPALIVE void golf_page_colours(int index) {
+  if (host::thePage == nullptr || index < 0 ||
+      index >= static_cast<int>(host::kColourModes.size())) {
+    return;
+  }
+  host::thePage->SetColours(host::kColourModes[static_cast<std::size_t>(index)]);
 }
 
 EMSCRIPTEN_KEEPALIVE void golf_page_audio_start(int sampleRate) {
