@@ -15,6 +15,8 @@
 
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tools/golfcourse/input_error.h"
+#include "tools/golfcourse/png_file.h"
 
 namespace {
 
@@ -173,5 +175,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "import {dir}/huge.png {dir}/HOLE01.DAT --trailer {dir}/trailer.txt", 2,
                   "huge.png: is 30000 x 30000 pixels; a map is 320 x 200", "HOLE01.DAT"}),
     [](const auto& tp) { return std::string(tp.param.name); });
+
+// The pictures other tools read (screens, screenshots) may have other sizes, but
+// not one past 4096 pixels a side: that too is refused from the header.
+TEST(UnusableInputs, APictureOfAnySizeIsHeldToItsSides) {
+  testing_support::TempDir temp;
+  const std::vector<std::uint8_t> huge = DeclaredPng(30000, 200);
+  WriteText(temp.path() / "wide.png", std::string(huge.begin(), huge.end()));
+  try {
+    golfcourse::ReadPng((temp.path() / "wide.png").string());
+    FAIL() << "read";
+  } catch (const golfcourse::InputError& e) {
+    EXPECT_NE(
+        std::string(e.what()).find("wide.png: is 30000 x 200 pixels, more than 4096 on a side"),
+        std::string::npos)
+        << e.what();
+  }
+}
 
 }  // namespace

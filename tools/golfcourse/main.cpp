@@ -104,7 +104,7 @@ int Import(const std::vector<std::string>& args) {
   } else if (!trailerFile.empty() || !optionLines.empty()) {
     return Usage("a green picture has no trailer");
   }
-  const RgbImage image = ReadPng(plain[0]);
+  const RgbImage image = ReadMapPng(plain[0]);
   WriteWholeFile(plain[1], ImportPicture(image, plain[0], trailer));
   return 0;
 }
