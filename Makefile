@@ -166,7 +166,7 @@ web-page:
 	$(EMSCRIPTEN_ENV) cmake --preset web -B $(WEB_BUILD) \
 	  -DGOLF_COURSE_DIR=$(abspath $(BUILD))/course -DGOLF_WERROR=$(WERROR) >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
-	@cd $(WEB_BUILD) && wc -c index.html golf.js golf.wasm golf.data | sed 's/^/  /'
+	@cd $(WEB_BUILD) && wc -c index.html page.js golf.js golf.wasm golf.data sw.js manifest.webmanifest icon-192.png icon-512.png | sed 's/^/  /'
 
 serve-web: web
 	@echo "The game's page: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C to stop)"

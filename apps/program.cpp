@@ -13,6 +13,7 @@
 #include "apps/course_file_notes.h"
 #include "apps/data_dirs.h"
 #include "apps/end_at_close.h"
+#include "apps/key_link.h"
 #include "apps/options.h"
 #include "apps/output_files.h"
 #include "apps/pictures_dir.h"
@@ -279,17 +280,37 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   const Options options =
       parsed.options->headless ? *parsed.options : WindowSessionOptions(args, settingsPath, report);
 
-  std::vector<platform::ScriptedKey> script;
-  if (!options.input.empty()) {
+  if (!options.linkKeys.empty()) {
     std::string text;
     std::string error;
-    if (!ReadKeyFile(options.input, text, error)) {
+    if (!ReadKeyFile(options.linkKeys, text, error)) {
+      report(error);
+      return kExitBadInput;
+    }
+    if (!platform::ParseKeyScript(text, error)) {
+      report(options.linkKeys + ": " + error);
+      return kExitBadInput;
+    }
+    const std::string page = options.page.empty() ? std::string(kDefaultPageUrl) : options.page;
+    std::cout << KeyLink(page, program, text) << '\n';
+    return kExitOk;
+  }
+
+  std::vector<platform::ScriptedKey> script;
+  if (!options.input.empty()) {
+    // A link (or its #keys= part) carries the key file itself; it is named as a
+    // link in messages, for it is too long to show.
+    const bool link = IsKeyLink(options.input);
+    std::string text;
+    std::string error;
+    if (!(link ? KeyFileOfLink(options.input, text, error)
+               : ReadKeyFile(options.input, text, error))) {
       report(error);
       return kExitBadInput;
     }
     std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
     if (!keys) {
-      report(options.input + ": " + error);
+      report((link ? std::string("the link's keys") : options.input) + ": " + error);
       return kExitBadInput;
     }
     script = std::move(*keys);
