@@ -22,8 +22,6 @@ namespace {
 
 // DOS reads a file control block's records relative to blocks of 128 records.
 constexpr std::uint32_t kRecordsPerBlock = 128;
-// The game's files are a few kilobytes; anything much larger is not one of them.
-constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -217,7 +215,7 @@ bool DosFiles::Open(Fcb& fcb) {
   if (path.empty()) {
     error = "cannot read " + (state_->FolderFor(fcb) / fcb.DottedName()).string() + ": " +
             std::strerror(ENOENT);
-  } else if (host::ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
+  } else if (host::ReadRegularFile(path, kMaxGameFileBytes, bytes, error)) {
     state_->openFailures.erase(UpperCase(fcb.DottedName()));
     state_->Attach(fcb, std::move(path), std::move(bytes));
     return true;
@@ -324,7 +322,7 @@ bool DosFiles::SequentialWrite(Fcb& fcb) {
   if (file == nullptr || fcb.recordSize == 0) return false;
   const std::uint64_t offset = RecordOffset(fcb);
   const std::uint64_t end = offset + fcb.recordSize;
-  if (end > kMaxFileBytes) return false;
+  if (end > kMaxGameFileBytes) return false;
   if (file->bytes.size() < end) file->bytes.resize(static_cast<std::size_t>(end), 0);
   const std::size_t fromArea = std::min<std::size_t>(fcb.recordSize, transfer_.size());
   std::copy_n(transfer_.begin(), fromArea,
