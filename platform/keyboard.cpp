@@ -98,26 +98,6 @@ std::optional<Key> LiveKeys::NextLineKey() { return Check(); }
 
 // --- Key files --------------------------------------------------------------------
 
-std::string ShownText(std::string_view text, std::size_t maxChars) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    std::string piece(1, c);
-    if (c == '\\') {
-      piece = "\\\\";
-    } else if (c == '\r') {
-      piece = "\\r";
-    } else if (c == '\t') {
-      piece = "\\t";
-    } else if (byte < 0x20 || byte >= 0x7F) {
-      piece = "\\x" + Hex(byte).substr(2);
-    }
-    if (shown.size() + piece.size() > maxChars) return shown + "...";
-    shown += piece;
-  }
-  return shown;
-}
-
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
                                                        std::string& error) {
   std::vector<ScriptedKey> keys;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/shown_text.h"
+
 namespace platform {
 
 // One key press as the game receives it: an ordinary key is one byte (ASCII,
@@ -74,9 +76,6 @@ struct ScriptedKey {
 // second. A larger count is taken for a mistake and refused.
 constexpr std::uint32_t kMaxEmptyChecks = 10'000'000;
 
-// At most this many characters of an offending line are shown in a message.
-constexpr std::size_t kShownLineChars = 60;
-
 // Parses a key file: one key per line, "N KEY"; KEY is a printable character,
 // space, enter, esc, backspace, up, down, left, right, f1-f10, home, end, pgup,
 // pgdn, ins, del, 0xNN for one raw DOS byte, or ext:0xNN for an extended key
@@ -89,9 +88,6 @@ constexpr std::size_t kShownLineChars = 60;
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text, std::string& error);
 // The KEY word of a key file for `key` (the inverse of the parser).
 std::string KeyName(const Key& key);
-// `text` as a message may show it: at most `maxChars` characters, then "...";
-// bytes other than printable ASCII written as \r, \t or \xNN, and \ as \\.
-std::string ShownText(std::string_view text, std::size_t maxChars = kShownLineChars);
 
 // Plays a key file back. When a check comes after the last key was taken (after a
 // closing line: once its empty checks have passed too), calls `onExhausted` (which
