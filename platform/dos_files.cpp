@@ -1,11 +1,17 @@
 #include "platform/dos_files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
+#include "platform/shown_text.h"
 #include "platform/whole_file.h"
 
 namespace platform {
@@ -53,23 +59,54 @@ NameKind Classify(const std::string& upperDotted) {
 }
 
 // The entry of `folder` whose name equals `name` without regard to case, preferring
-// the exact spelling; empty when there is none. Entries of every kind are found, so
-// that opening one that is not a regular file can say so.
-std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name) {
+// the exact spelling; empty when there is none, and `why` then says why (no such
+// file, or the folder itself could not be looked into: a name too long, no
+// permission). Entries of every kind are found, so that opening one that is not a
+// regular file can say so.
+std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name,
+                                   std::error_code& why) {
   std::error_code ec;
   const std::filesystem::path exact = folder / name;
   if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) return exact;
   const std::string wanted = UpperCase(name);
   std::filesystem::directory_iterator it(folder, ec);
+  why = ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
   if (ec) return {};
   for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) return {};
+    if (ec) {
+      why = ec;
+      return {};
+    }
     if (UpperCase(it->path().filename().string()) == wanted) return it->path();
   }
   return {};
 }
 
 }  // namespace
+
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                   std::chrono::seconds olderThan) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_time_type before = fs::file_time_type::clock::now() - olderThan;
+  std::vector<fs::path> stale;
+  fs::directory_iterator it(folder, ec);
+  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    std::string target;
+    if (!IsTemporaryName(it->path().filename().string(), target) ||
+        Classify(UpperCase(target)) != NameKind::PlayerData) {
+      continue;
+    }
+    std::error_code look;
+    // Only a file: a link or anything else with such a name is not the writer's.
+    if (!it->is_regular_file(look) || it->is_symlink(look)) continue;
+    const fs::file_time_type changed = fs::last_write_time(it->path(), look);
+    if (!look && changed < before) stale.push_back(it->path());
+  }
+  std::size_t removed = 0;
+  for (const fs::path& path : stale) removed += fs::remove(path, ec) ? 1 : 0;
+  return removed;
+}
 
 Fcb Fcb::Named(const std::string& dotted) {
   Fcb fcb;
@@ -97,7 +134,33 @@ struct DosFiles::OpenFile {
   std::filesystem::path path;
   std::vector<std::uint8_t> bytes;
   bool dirty = false;
+  // The file as it was read, kept for the files that are merged at close.
+  std::optional<std::vector<std::uint8_t>> asRead;
 };
+
+namespace {
+
+// An advisory lock on a folder, held from construction to destruction. Where the
+// host cannot lock (another kind of file system, the web page's), nothing is held
+// and the writes go on as they would without it.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+}  // namespace
 
 DosFiles::DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory)
     : directory_(std::move(directory)),
@@ -110,6 +173,16 @@ void DosFiles::SetTempFileOpener(TempFileOpener opener) {
   openTemp_ = opener ? std::move(opener) : TempFileOpener(CreateTempFile);
 }
 
+void DosFiles::SetMergeRule(std::string namePrefix, MergeRule rule) {
+  mergePrefix_ = UpperCase(std::move(namePrefix));
+  mergeRule_ = std::move(rule);
+}
+
+const DosFiles::MergeRule* DosFiles::MergeRuleFor(const Fcb& fcb) const {
+  if (!mergeRule_ || !UpperCase(fcb.DottedName()).starts_with(mergePrefix_)) return nullptr;
+  return &mergeRule_;
+}
+
 const std::filesystem::path& DosFiles::FolderFor(const Fcb& fcb) const {
   return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory_ : dataDirectory_;
 }
@@ -119,8 +192,13 @@ bool DosFiles::Allowed(const Fcb& fcb) {
 }
 
 std::filesystem::path DosFiles::Resolve(const Fcb& fcb) const {
+  std::error_code why;
+  return Resolve(fcb, why);
+}
+
+std::filesystem::path DosFiles::Resolve(const Fcb& fcb, std::error_code& why) const {
   if (!Allowed(fcb)) return {};
-  return FindInFolder(FolderFor(fcb), fcb.DottedName());
+  return FindInFolder(FolderFor(fcb), fcb.DottedName(), why);
 }
 
 DosFiles::OpenFile* DosFiles::Find(const Fcb& fcb) {
@@ -155,15 +233,17 @@ DosFiles::OpenFile& DosFiles::Attach(Fcb& fcb, std::filesystem::path path,
 
 bool DosFiles::Open(Fcb& fcb) {
   if (!Allowed(fcb)) return false;
-  std::filesystem::path path = Resolve(fcb);
+  std::error_code why;
+  std::filesystem::path path = Resolve(fcb, why);
   std::vector<std::uint8_t> bytes;
   std::string error;
   if (path.empty()) {
-    error = "cannot read " + (FolderFor(fcb) / fcb.DottedName()).string() + ": " +
-            std::strerror(ENOENT);
+    error = "cannot read " + ShownPath(FolderFor(fcb) / fcb.DottedName()) + ": " +
+            std::strerror(why.value());
   } else if (ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
     openFailures_.erase(UpperCase(fcb.DottedName()));
-    Attach(fcb, std::move(path), std::move(bytes));
+    OpenFile& file = Attach(fcb, std::move(path), std::move(bytes));
+    if (MergeRuleFor(fcb) != nullptr) file.asRead = file.bytes;
     return true;
   }
   openFailures_[UpperCase(fcb.DottedName())] = error;
@@ -194,7 +274,9 @@ bool DosFiles::Close(Fcb& fcb) {
   bool ok = true;
   if (file->dirty) {
     std::string error;
-    ok = ReplaceWhole(file->path, file->bytes, error);
+    const MergeRule* rule = file->asRead ? MergeRuleFor(fcb) : nullptr;
+    ok = rule != nullptr ? MergeAndReplace(*file, *rule, error)
+                         : ReplaceWhole(file->path, file->bytes, error);
     if (ok) {
       writeFailures_.erase(UpperCase(fcb.DottedName()));
     } else {
@@ -208,7 +290,19 @@ bool DosFiles::Close(Fcb& fcb) {
 
 bool DosFiles::ReplaceWhole(const std::filesystem::path& target,
                             const std::vector<std::uint8_t>& bytes, std::string& error) {
-  return WriteFileWhole(target, bytes, error, WhenPresent::Replace, openTemp_);
+  return ReplaceOwnFile(target, bytes, error, WhenPresent::Replace, openTemp_);
+}
+
+bool DosFiles::MergeAndReplace(const OpenFile& file, const MergeRule& rule, std::string& error) {
+  // The other runs' merges of this folder wait here, for one read and one write.
+  const FolderLock lock(file.path.parent_path());
+  std::vector<std::uint8_t> onDisk;
+  std::string unread;
+  if (!ReadRegularFile(file.path, kMaxFileBytes, onDisk, unread) || onDisk == *file.asRead) {
+    // Unchanged since it was opened (or gone): this run's bytes are the file.
+    return ReplaceWhole(file.path, file.bytes, error);
+  }
+  return ReplaceWhole(file.path, rule(*file.asRead, file.bytes, onDisk), error);
 }
 
 bool DosFiles::Delete(Fcb& fcb) {

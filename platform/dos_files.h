@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/whole_file.h"
@@ -35,6 +37,15 @@ struct Fcb {
   // "NAME.EXT" with the padding removed.
   std::string DottedName() const;
 };
+
+// Removes from `folder` what writes of the game's own files there left behind when
+// the program was killed in the middle: regular files named as the write-whole
+// routine names a temporary file (`SAVEGOLF.DAT.new-XXXXXX`, `topten1.dat.new-...`)
+// for one of the player's files (the saved game, SAVEGOLF.BAD, the top-ten tables,
+// in any case), last changed more than `olderThan` ago, so that no write still
+// under way is touched. Returns how many were removed.
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                   std::chrono::seconds olderThan);
 
 // Results of a sequential read, with the values DOS returns in AL.
 enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 };
@@ -74,6 +85,8 @@ class DosFiles {
   // The host path a DOS name resolves to, or empty when the name is not one of the
   // game's names. Exposed for tests and for the start-up's course lookup.
   std::filesystem::path Resolve(const Fcb& fcb) const;
+  // The same; when nothing is found, `why` says why (no such file, a name too long).
+  std::filesystem::path Resolve(const Fcb& fcb, std::error_code& why) const;
 
   // Why the last open of this name failed ("cannot read PATH: REASON"); empty when
   // it did not fail, or a later open succeeded. The program names an unreadable
@@ -89,6 +102,19 @@ class DosFiles {
   using TempFileOpener = platform::TempFileOpener;
   void SetTempFileOpener(TempFileOpener opener);
 
+  // How a file that this run and another both changed since it was opened here
+  // becomes one: given the file as this run read it, as this run wrote it, and as
+  // the disk holds it now, returns what is written.
+  using MergeRule = std::function<std::vector<std::uint8_t>(std::span<const std::uint8_t> asRead,
+                                                            std::span<const std::uint8_t> asWritten,
+                                                            std::span<const std::uint8_t> onDisk)>;
+  // Files whose name (upper case) starts with `namePrefix` are merged by `rule` when
+  // they are closed: their folder is locked (flock) against the other runs' merges,
+  // the file read again, and when another run has changed it since it was opened,
+  // what `rule` makes of the three is written instead of this run's bytes. The lock
+  // lasts only as long as the read and the write, never while the game waits.
+  void SetMergeRule(std::string namePrefix, MergeRule rule);
+
  private:
   struct OpenFile;
   OpenFile* Find(const Fcb& fcb);
@@ -97,6 +123,8 @@ class DosFiles {
   bool ReplaceWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
                     std::string& error);
   const std::filesystem::path& FolderFor(const Fcb& fcb) const;
+  const MergeRule* MergeRuleFor(const Fcb& fcb) const;
+  bool MergeAndReplace(const OpenFile& file, const MergeRule& rule, std::string& error);
   static bool Allowed(const Fcb& fcb);
   static std::uint64_t RecordOffset(const Fcb& fcb);
   static void Advance(Fcb& fcb);
@@ -107,6 +135,8 @@ class DosFiles {
   std::vector<std::unique_ptr<OpenFile>> open_;
   std::uint32_t nextHandle_ = 1;
   TempFileOpener openTemp_;
+  std::string mergePrefix_;
+  MergeRule mergeRule_;
   std::map<std::string, std::string> openFailures_;   // by upper-case name
   std::map<std::string, std::string> writeFailures_;  // by upper-case name
 };

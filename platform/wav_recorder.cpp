@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/shown_text.h"
 #include "platform/speaker.h"
 
 namespace platform {
@@ -76,7 +77,7 @@ void WavRecorder::RenderTo(Turns until) {
     renderer_.RenderUntil(until, samples_, kPieceSamples);
     if (samples_.empty()) return;
     if (dataBytes_ + samples_.size() * kBytesPerSample > kMaxDataBytes) {
-      error_ = "cannot write " + out_.Path().string() +
+      error_ = "cannot write " + ShownPath(out_.Path()) +
                ": the sound of the run is longer than a WAV file can hold";
       out_.Abandon();
       stage_ = Stage::Failed;
