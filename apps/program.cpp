@@ -1,5 +1,7 @@
 #include "apps/program.h"
 
+#include <chrono>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -25,15 +27,18 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
+#include "platform/dos_files.h"
 #include "platform/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/png_writer.h"
 #include "platform/scan_out.h"
+#include "platform/shown_text.h"
 #include "platform/speaker.h"
 #include "platform/whole_file.h"
 #include "platform/window/window_host.h"
 #include "savegame/saved_game_check.h"
+#include "scoring/top_ten_table.h"
 
 namespace apps {
 
@@ -95,7 +100,7 @@ class Session {
     std::filesystem::path written;
     std::string error;
     if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
-      std::cout << "screenshot: " << written.string() << std::endl;
+      std::cout << "screenshot: " << platform::ShownPath(written) << std::endl;
     } else {
       Report(error);
     }
@@ -132,6 +137,9 @@ class Session {
     config.machine = info_.profile.machine;
     platform::Pc pc(config, host, endAtClose);
     pc_ = &pc;
+    // Runs that finish together share the data folder: each one's entry joins the
+    // table the others left, rather than replacing it (docs/top-ten.md).
+    pc.Files().SetMergeRule("TOPTEN", scoring::MergeTopTenEntry);
     if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
     if (wavOpen) pc.SpeakerPort().AddListener(wav_);
 
@@ -147,7 +155,7 @@ class Session {
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
     // A saved game found at start-up that could not be resumed.
     if (const std::string saved =
-            savegame::SavedGameReport(*state_, (dirs_.data / "SAVEGOLF.DAT").string());
+            savegame::SavedGameReport(*state_, platform::ShownPath(dirs_.data / "SAVEGOLF.DAT"));
         !saved.empty()) {
       Report(saved);
     }
@@ -182,6 +190,10 @@ class Session {
   bool failed_ = false;
 };
 
+// A temporary file of the game's own files this much older than now is no write
+// under way: those last milliseconds.
+constexpr std::chrono::seconds kStaleTemporaryAge{60};
+
 // The icon the window carries: the desktop scales it for its panels.
 constexpr int kWindowIconPixels = 64;
 
@@ -199,7 +211,11 @@ Options WindowSessionOptions(const std::vector<std::string>& args,
     } else {
       SettingsRead read = ReadSettings(text);
       for (const std::string& problem : read.problems) {
-        report(path->string() + ": " + problem + "; it is passed over");
+        report(platform::ShownPath(*path) + ": " + problem + "; it is passed over");
+      }
+      if (read.moreProblems != 0) {
+        report(platform::ShownPath(*path) + ": " + std::to_string(read.moreProblems) +
+               " more lines like these are passed over");
       }
       base = read.options;
     }
@@ -239,6 +255,10 @@ void RememberSettings(const platform::WindowHost& host,
 }  // namespace
 
 int RunProgram(const ProgramInfo& info, int argc, char** argv) {
+  // A limit on the size of the files the program may write (ulimit -f) would end it
+  // at the first write past the limit, leaving a temporary file behind and saying
+  // nothing; ignored, the write fails with EFBIG and is reported like a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string program = info.profile.programName;
   const auto report = [&](const std::string& message) {
     std::cerr << program << ": " << message << '\n';
@@ -282,7 +302,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     }
     std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
     if (!keys) {
-      report(options.input + ": " + error);
+      report(platform::ShownPath(options.input) + ": " + error);
       return kExitBadInput;
     }
     script = std::move(*keys);
@@ -293,6 +313,9 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     report(choice.error);
     return choice.exitCode;
   }
+
+  // What writes of the saved game and the tables left when a run was killed there.
+  platform::RemoveStaleTemporaries(choice.dirs->data, kStaleTemporaryAge);
 
   Session session(info, options, *choice.dirs);
   if (options.headless) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/png_writer.h"
+#include "platform/shown_text.h"
 #include "platform/whole_file.h"
 
 namespace apps {
@@ -33,7 +34,7 @@ bool WriteScreenshot(const platform::Frame& frame, const fs::path& folder,
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder, ec)) {
-    error = "cannot make the pictures folder " + folder.string() + ": " +
+    error = "cannot make the pictures folder " + platform::ShownPath(folder) + ": " +
             (ec ? ec.message() : std::string("not a folder"));
     return false;
   }
@@ -49,7 +50,7 @@ bool WriteScreenshot(const platform::Frame& frame, const fs::path& folder,
     // Any other failure leaves the name free and is the answer.
     if (!fs::exists(fs::symlink_status(path, ec))) return false;
   }
-  error = "cannot write a screenshot in " + folder.string() + ": every name up to " +
+  error = "cannot write a screenshot in " + platform::ShownPath(folder) + ": every name up to " +
           ScreenshotName(program, when, kMaxScreenshotsPerName) + " is taken";
   return false;
 }
