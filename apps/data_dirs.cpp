@@ -8,9 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "host/files/shown_text.h"
+#include "host/files/whole_file.h"
 #include "platform/dos_files.h"
-#include "platform/shown_text.h"
-#include "platform/whole_file.h"
 
 namespace apps {
 
@@ -22,7 +22,7 @@ namespace {
 // relative and so ignored.
 std::string NoDataFolderReason(const Environment& env) {
   const auto shown = [](const char* name, const std::string& value) {
-    return std::string(name) + " ('" + platform::ShownText(value) + "')";
+    return std::string(name) + " ('" + host::ShownText(value) + "')";
   };
   const bool xdgSet = !env.xdgDataHome.empty();
   const bool homeSet = !env.home.empty();
@@ -43,7 +43,7 @@ std::string NoDataFolderReason(const Environment& env) {
 std::string NotADirectoryReason(const std::string& dir) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) return std::strerror(errno);
-  return "it is " + platform::FileKindName(st.st_mode) + ", not a directory";
+  return "it is " + host::FileKindName(st.st_mode) + ", not a directory";
 }
 
 const char* const kTopTenNames[] = {"TOPTEN1.DAT", "TOPTEN2.DAT", "TOPTEN3.DAT", "TOPTEN4.DAT"};
@@ -69,12 +69,11 @@ bool CopyIfAbsent(const fs::path& from, const fs::path& to, std::string& error) 
   std::string why;
   std::error_code ec;
   const bool holdsOther = fs::exists(fs::symlink_status(to, ec)) && !fs::is_regular_file(to, ec);
-  const platform::WhenPresent whenPresent =
-      holdsOther ? platform::WhenPresent::Replace : platform::WhenPresent::Keep;
-  if (!platform::ReadRegularFile(from, kMaxTableBytes, bytes, why) ||
-      !platform::ReplaceOwnFile(to, bytes, why, whenPresent)) {
-    error =
-        "cannot copy " + platform::ShownPath(from) + " to " + platform::ShownPath(to) + ": " + why;
+  const host::WhenPresent whenPresent =
+      holdsOther ? host::WhenPresent::Replace : host::WhenPresent::Keep;
+  if (!host::ReadRegularFile(from, kMaxTableBytes, bytes, why) ||
+      !host::ReplaceOwnFile(to, bytes, why, whenPresent)) {
+    error = "cannot copy " + host::ShownPath(from) + " to " + host::ShownPath(to) + ": " + why;
     return false;
   }
   return true;
@@ -122,7 +121,7 @@ bool PrepareDataDirectory(const fs::path& data, const fs::path& course, std::str
   std::error_code ec;
   fs::create_directories(data, ec);
   if (ec || !fs::is_directory(data)) {
-    error = "cannot make the data folder " + platform::ShownPath(data) + ": " +
+    error = "cannot make the data folder " + host::ShownPath(data) + ": " +
             (ec ? ec.message() : std::string("not a folder"));
     return false;
   }
@@ -141,8 +140,7 @@ DirectoryChoice ChooseDirectories(const std::string& dirOption, const std::strin
   std::error_code ec;
   if (!dirOption.empty()) {
     if (!fs::is_directory(dirOption, ec)) {
-      choice.error =
-          "--dir " + platform::ShownPath(dirOption) + ": " + NotADirectoryReason(dirOption);
+      choice.error = "--dir " + host::ShownPath(dirOption) + ": " + NotADirectoryReason(dirOption);
       choice.exitCode = 2;
       return choice;
     }

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "host/colour_modes.h"
+#include "host/picture_layout.h"
 #include "manual/page.h"
-#include "platform/picture_layout.h"
 
 namespace apps {
 
@@ -34,8 +35,9 @@ struct Options {
   double speed = 1.0;  // times the original's pace
   int volumePercent = 100;
   bool mute = false;
-  platform::ScalingMode scaling = platform::ScalingMode::Smooth;
+  host::ScalingMode scaling = host::ScalingMode::Smooth;
   bool pauseInBackground = true;  // the game stands still while the window is away
+  host::ColourMode colours = host::ColourMode::Pc;  // how the picture's colours are shown
   bool help = false;
   bool version = false;
   bool manual = false;  // write the manual page

@@ -1,6 +1,5 @@
 #include "apps/program.h"
 
-#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
@@ -27,16 +26,17 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
+#include "host/files/shown_text.h"
+#include "host/files/whole_file.h"
+#include "host/headless/headless_host.h"
+#include "host/png_writer.h"
+#include "host/scan_out.h"
+#include "host/wav_recorder.h"
+#include "host/window/window_host.h"
 #include "platform/dos_files.h"
-#include "platform/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
-#include "platform/png_writer.h"
-#include "platform/scan_out.h"
-#include "platform/shown_text.h"
 #include "platform/speaker.h"
-#include "platform/whole_file.h"
-#include "platform/window/window_host.h"
 #include "savegame/saved_game_check.h"
 #include "scoring/top_ten_table.h"
 
@@ -77,30 +77,29 @@ class Session {
     snapshotsWritten_ = true;
     std::string error;
     if (!options_.screenshot.empty()) {
-      platform::Frame frame;
-      platform::ScanOut(pc_->Screen(), pc_->Now(), frame);
-      if (!platform::WritePng(frame, options_.screenshot, error)) Fail(error);
+      host::Frame frame;
+      host::ScanOut(pc_->Screen(), pc_->Now(), frame);
+      if (!host::WritePng(frame, options_.screenshot, error)) Fail(error);
     }
     if (!options_.state.empty() &&
         !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen(), pc_->Now()), error)) {
       Fail(error);
     }
-    if (!options_.dumpMap.empty() &&
-        !platform::WriteFileWhole(options_.dumpMap, state_->Map, error)) {
+    if (!options_.dumpMap.empty() && !host::WriteFileWhole(options_.dumpMap, state_->Map, error)) {
       Fail(error);
     }
   }
 
   // Print Screen in the window: the picture shown goes into `folder` under a name of
   // its own, which is said on standard output; a failure is said and the game goes on.
-  void TakeScreenshot(const platform::Frame& frame, const std::filesystem::path& folder) const {
+  void TakeScreenshot(const host::Frame& frame, const std::filesystem::path& folder) const {
     const std::time_t now = std::time(nullptr);
     std::tm when{};
     localtime_r(&now, &when);
     std::filesystem::path written;
     std::string error;
     if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
-      std::cout << "screenshot: " << platform::ShownPath(written) << std::endl;
+      std::cout << "screenshot: " << host::ShownPath(written) << std::endl;
     } else {
       Report(error);
     }
@@ -155,7 +154,7 @@ class Session {
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
     // A saved game found at start-up that could not be resumed.
     if (const std::string saved =
-            savegame::SavedGameReport(*state_, platform::ShownPath(dirs_.data / "SAVEGOLF.DAT"));
+            savegame::SavedGameReport(*state_, host::ShownPath(dirs_.data / "SAVEGOLF.DAT"));
         !saved.empty()) {
       Report(saved);
     }
@@ -183,7 +182,7 @@ class Session {
   const Options& options_;
   const GameDirectories& dirs_;
   std::unique_ptr<core::GameState> state_;
-  platform::WavRecorder wav_;
+  host::WavRecorder wav_;
   platform::Pc* pc_ = nullptr;
   platform::RecordingKeys* recording_ = nullptr;
   bool snapshotsWritten_ = false;
@@ -192,7 +191,7 @@ class Session {
 
 // A temporary file of the game's own files this much older than now is no write
 // under way: those last milliseconds.
-constexpr std::chrono::seconds kStaleTemporaryAge{60};
+constexpr unsigned kStaleTemporarySeconds = 60;
 
 // The icon the window carries: the desktop scales it for its panels.
 constexpr int kWindowIconPixels = 64;
@@ -211,10 +210,10 @@ Options WindowSessionOptions(const std::vector<std::string>& args,
     } else {
       SettingsRead read = ReadSettings(text);
       for (const std::string& problem : read.problems) {
-        report(platform::ShownPath(*path) + ": " + problem + "; it is passed over");
+        report(host::ShownPath(*path) + ": " + problem + "; it is passed over");
       }
       if (read.moreProblems != 0) {
-        report(platform::ShownPath(*path) + ": " + std::to_string(read.moreProblems) +
+        report(host::ShownPath(*path) + ": " + std::to_string(read.moreProblems) +
                " more lines like these are passed over");
       }
       base = read.options;
@@ -225,17 +224,18 @@ Options WindowSessionOptions(const std::vector<std::string>& args,
 }
 
 // Writes back into the settings file what the player changed in the window.
-void RememberSettings(const platform::WindowHost& host,
+void RememberSettings(const host::WindowHost& host,
                       const std::optional<std::filesystem::path>& path, const std::string& program,
                       const std::function<void(const std::string&)>& report) {
-  const platform::WindowSettings opened = host.OpenedWith();
-  const platform::WindowSettings now = host.Settings();
+  const host::WindowSettings opened = host.OpenedWith();
+  const host::WindowSettings now = host.Settings();
   if (!path || now == opened) return;
   Options left;
   left.scale = now.scale;
   left.fullscreen = now.fullscreen;
   left.volumePercent = now.volumePercent;
   left.mute = now.mute;
+  left.colours = now.colours;
   SettingChanges changes;
   const auto change = [&](const char* key, bool changed) {
     if (changed) changes.emplace_back(key, SettingValue(key, left));
@@ -244,6 +244,7 @@ void RememberSettings(const platform::WindowHost& host,
   change("fullscreen", now.fullscreen != opened.fullscreen);
   change("volume", now.volumePercent != opened.volumePercent);
   change("mute", now.mute != opened.mute);
+  change("colours", now.colours != opened.colours);
   std::string text;
   std::string error;
   if (!ReadSettingsFile(*path, text, error) ||
@@ -302,7 +303,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     }
     std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
     if (!keys) {
-      report(platform::ShownPath(options.input) + ": " + error);
+      report(host::ShownPath(options.input) + ": " + error);
       return kExitBadInput;
     }
     script = std::move(*keys);
@@ -315,18 +316,18 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   }
 
   // What writes of the saved game and the tables left when a run was killed there.
-  platform::RemoveStaleTemporaries(choice.dirs->data, kStaleTemporaryAge);
+  platform::RemoveStaleTemporaries(choice.dirs->data.string(), kStaleTemporarySeconds);
 
   Session session(info, options, *choice.dirs);
   if (options.headless) {
     // The keys of the key file, if any; at the first keyboard check after them (or
     // after a closing line's empty checks) the session ends.
-    platform::HeadlessHost host;
+    host::HeadlessHost host;
     platform::ScriptedKeys keys(std::move(script), [&session] { session.EndSession(); });
     return session.Play(host, keys, nullptr);
   }
 
-  platform::WindowOptions windowOptions;
+  host::WindowOptions windowOptions;
   windowOptions.program = program;
   windowOptions.baseWidth = WindowBaseWidth(info.profile);
   windowOptions.baseHeight = WindowBaseHeight(info.profile);
@@ -338,19 +339,19 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   windowOptions.mute = options.mute;
   windowOptions.scaling = options.scaling;
   windowOptions.pauseInBackground = options.pauseInBackground;
+  windowOptions.colours = options.colours;
   windowOptions.icon = DrawIcon(kWindowIconPixels);
-  std::unique_ptr<platform::WindowHost> host;
+  std::unique_ptr<host::WindowHost> host;
   try {
-    host = std::make_unique<platform::WindowHost>(windowOptions);
-  } catch (const platform::WindowError& error) {
+    host = std::make_unique<host::WindowHost>(windowOptions);
+  } catch (const host::WindowError& error) {
     report(std::string(error.what()) + "; --headless runs without a window");
     return kExitFailed;
   }
   if (!host->ScaleNotice().empty()) report(host->ScaleNotice());
   host->SetOnClose([&session] { session.WriteSnapshots(); });
-  host->SetOnScreenshot(
-      [&session, pictures = PicturesDirectory(env, choice.dirs->data)](
-          const platform::Frame& frame) { session.TakeScreenshot(frame, pictures); });
+  host->SetOnScreenshot([&session, pictures = PicturesDirectory(env, choice.dirs->data)](
+                            const host::Frame& frame) { session.TakeScreenshot(frame, pictures); });
   // A key file plays first; the keyboard takes over once it has run out, unless it
   // ends with a close, where the recorded window was closed and the session ends.
   const bool scriptCloses = !script.empty() && script.back().close;

@@ -5,9 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/png_writer.h"
-#include "platform/shown_text.h"
-#include "platform/whole_file.h"
+#include "host/files/shown_text.h"
+#include "host/files/whole_file.h"
+#include "host/png_writer.h"
 
 namespace apps {
 
@@ -22,19 +22,18 @@ std::string ScreenshotName(const std::string& program, const std::tm& when, int 
   return name + ".png";
 }
 
-bool WriteScreenshot(const platform::Frame& frame, const fs::path& folder,
-                     const std::string& program, const std::tm& when, fs::path& written,
-                     std::string& error) {
+bool WriteScreenshot(const host::Frame& frame, const fs::path& folder, const std::string& program,
+                     const std::tm& when, fs::path& written, std::string& error) {
   std::vector<std::uint8_t> png;
   std::string why;
-  if (!platform::EncodePng(frame, platform::PngChannels::Rgb, png, why)) {
+  if (!host::EncodePng(frame, host::PngChannels::Rgb, png, why)) {
     error = "cannot take a screenshot: " + why;
     return false;
   }
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder, ec)) {
-    error = "cannot make the pictures folder " + platform::ShownPath(folder) + ": " +
+    error = "cannot make the pictures folder " + host::ShownPath(folder) + ": " +
             (ec ? ec.message() : std::string("not a folder"));
     return false;
   }
@@ -42,7 +41,7 @@ bool WriteScreenshot(const platform::Frame& frame, const fs::path& folder,
     const fs::path path = folder / ScreenshotName(program, when, number);
     // Anything at the name stays, a link or a device included: on to the next.
     if (fs::exists(fs::symlink_status(path, ec))) continue;
-    if (platform::WriteFileWhole(path, png, error, platform::WhenPresent::Refuse)) {
+    if (host::WriteFileWhole(path, png, error, host::WhenPresent::Refuse)) {
       written = path;
       return true;
     }
@@ -50,7 +49,7 @@ bool WriteScreenshot(const platform::Frame& frame, const fs::path& folder,
     // Any other failure leaves the name free and is the answer.
     if (!fs::exists(fs::symlink_status(path, ec))) return false;
   }
-  error = "cannot write a screenshot in " + platform::ShownPath(folder) + ": every name up to " +
+  error = "cannot write a screenshot in " + host::ShownPath(folder) + ": every name up to " +
           ScreenshotName(program, when, kMaxScreenshotsPerName) + " is taken";
   return false;
 }

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "apps/output_files.h"
-#include "platform/shown_text.h"
-#include "platform/whole_file.h"
+#include "host/files/shown_text.h"
+#include "host/files/whole_file.h"
 
 namespace apps {
 
@@ -41,8 +41,8 @@ bool ReadSettingsFile(const fs::path& path, std::string& text, std::string& erro
   if (!fs::exists(fs::symlink_status(path, ec))) return true;
   std::vector<std::uint8_t> bytes;
   std::string why;
-  if (!platform::ReadRegularFile(path, kMaxSettingsBytes, bytes, why)) {
-    error = "cannot read the settings file " + platform::ShownPath(path) + ": " + why;
+  if (!host::ReadRegularFile(path, kMaxSettingsBytes, bytes, why)) {
+    error = "cannot read the settings file " + host::ShownPath(path) + ": " + why;
     return false;
   }
   text.assign(bytes.begin(), bytes.end());

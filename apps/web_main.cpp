@@ -2,10 +2,11 @@
 // web back end, with the course preloaded into the page's files at /course and
 // the saved game and the top-ten tables in the browser's storage.
 //
-//   main PROGRAM [--input KEYFILE] [--speed F]
+//   main PROGRAM [--input KEYFILE] [--speed F] [--colours MODE]
 //
 // as the page's address asks: a key file to play first, counted in keyboard checks
-// as --input plays it, then the page's keyboard; the speed as --speed.
+// as --input plays it, then the page's keyboard; the speed as --speed; and the
+// colour mode the player chose on the page, which the browser keeps.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,10 +26,12 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
+#include "host/colour_modes.h"
+#include "host/files/shown_text.h"
+#include "host/web/web_host.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
-#include "platform/web/web_host.h"
 #include "savegame/saved_game_check.h"
 
 namespace {
@@ -52,6 +55,7 @@ constexpr const char* kRecordingFolder = "/recordings";
 struct PageRequest {
   std::string keyFile;  // in the page's files, fetched from the site; empty for none
   std::string speed;    // as the address wrote it; empty for none
+  std::string colours;  // the colour mode's name; empty for the PC's own
 };
 
 PageRequest ReadRequest(int argc, char** argv) {
@@ -60,6 +64,7 @@ PageRequest ReadRequest(int argc, char** argv) {
     const std::string_view option = argv[i];
     if (option == "--input") request.keyFile = argv[i + 1];
     if (option == "--speed") request.speed = argv[i + 1];
+    if (option == "--colours") request.colours = argv[i + 1];
   }
   return request;
 }
@@ -71,11 +76,11 @@ std::optional<std::vector<platform::ScriptedKey>> ReadReplay(const std::string& 
   std::string text;
   std::string error;
   if (!apps::ReadKeyFile(path, text, error)) {
-    platform::ShowPageMessage("the key file " + shown + " cannot be read: " + error, true);
+    host::ShowPageMessage("the key file " + shown + " cannot be read: " + error, true);
     return std::nullopt;
   }
   std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
-  if (!keys) platform::ShowPageMessage("the key file " + shown + ": " + error, true);
+  if (!keys) host::ShowPageMessage("the key file " + shown + ": " + error, true);
   return keys;
 }
 
@@ -87,6 +92,18 @@ extern "C" const char* golf_web_programs() {
     std::string all;
     for (const WebProgram& program : kPrograms)
       all += (all.empty() ? "" : " ") + std::string(program.name);
+    return all;
+  }();
+  return names.c_str();
+}
+
+// The names of the colour modes, separated by spaces, in the order of
+// golf_page_colours's numbers, for the page's choice.
+extern "C" const char* golf_web_colour_modes() {
+  static const std::string names = [] {
+    std::string all;
+    for (const host::ColourMode mode : host::kColourModes)
+      all += (all.empty() ? "" : " ") + std::string(host::ColourModeName(mode));
     return all;
   }();
   return names.c_str();
@@ -111,16 +128,20 @@ int main(int argc, char** argv) {
     script = std::move(*keys);
   }
 
-  platform::WebOptions options;
+  host::WebOptions options;
   options.programName = profile->programName;
   options.turnSeconds = profile->machine.turnSeconds;
   if (!request.speed.empty() && !apps::ParseSpeed(request.speed, options.speed)) {
-    platform::ShowPageMessage("speed=" + platform::ShownText(request.speed) +
-                                  " is not a speed from 0.01 to 100, so the game runs at "
-                                  "the original's pace",
-                              false);
+    host::ShowPageMessage("speed=" + host::ShownText(request.speed) +
+                              " is not a speed from 0.01 to 100, so the game runs at "
+                              "the original's pace",
+                          false);
   }
-  platform::WebHost host(options);
+  // A mode the page kept from another version of it is passed over.
+  if (const std::optional<host::ColourMode> colours = host::ColourModeNamed(request.colours)) {
+    options.colours = *colours;
+  }
+  host::WebHost host(options);
   const std::filesystem::path course = "/course";
   const std::filesystem::path data = host.OpenDataFolder();
   std::string error;

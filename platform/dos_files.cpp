@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
-#include "platform/shown_text.h"
-#include "platform/whole_file.h"
+#include "host/files/shown_text.h"
+#include "host/files/whole_file.h"
 
 namespace platform {
 
@@ -82,18 +87,38 @@ std::filesystem::path FindInFolder(const std::filesystem::path& folder, const st
   return {};
 }
 
+// An advisory lock on a folder, held from construction to destruction. Where the
+// host cannot lock (another kind of file system, the web page's), nothing is held
+// and the writes go on as they would without it.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
-std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder,
-                                   std::chrono::seconds olderThan) {
+std::size_t RemoveStaleTemporaries(const std::string& folder, unsigned olderThanSeconds) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::file_time_type before = fs::file_time_type::clock::now() - olderThan;
+  const fs::file_time_type before =
+      fs::file_time_type::clock::now() - std::chrono::seconds(olderThanSeconds);
   std::vector<fs::path> stale;
   fs::directory_iterator it(folder, ec);
   for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
     std::string target;
-    if (!IsTemporaryName(it->path().filename().string(), target) ||
+    if (!host::IsTemporaryName(it->path().filename().string(), target) ||
         Classify(UpperCase(target)) != NameKind::PlayerData) {
       continue;
     }
@@ -129,7 +154,11 @@ std::string Fcb::DottedName() const {
   return extension.empty() ? stem : stem + "." + extension;
 }
 
-struct DosFiles::OpenFile {
+namespace {
+
+// A file the game has open: all of it, read when it was opened or built by its
+// writes, and written back whole at close when it changed.
+struct OpenFile {
   std::uint32_t handle = 0;
   std::filesystem::path path;
   std::vector<std::uint8_t> bytes;
@@ -138,88 +167,89 @@ struct DosFiles::OpenFile {
   std::optional<std::vector<std::uint8_t>> asRead;
 };
 
-namespace {
-
-// An advisory lock on a folder, held from construction to destruction. Where the
-// host cannot lock (another kind of file system, the web page's), nothing is held
-// and the writes go on as they would without it.
-class FolderLock {
- public:
-  explicit FolderLock(const std::filesystem::path& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-    }
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
-DosFiles::DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory)
-    : directory_(std::move(directory)),
-      dataDirectory_(dataDirectory.empty() ? directory_ : std::move(dataDirectory)),
-      openTemp_(CreateTempFile) {}
+struct DosFiles::State {
+  State(std::filesystem::path course, std::filesystem::path data)
+      : directory(std::move(course)),
+        dataDirectory(data.empty() ? directory : std::move(data)),
+        openTemp(host::CreateTempFile) {}
+
+  const std::filesystem::path& FolderFor(const Fcb& fcb) const {
+    return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory : dataDirectory;
+  }
+  std::filesystem::path Resolve(const Fcb& fcb) const {
+    std::error_code why;
+    return Resolve(fcb, why);
+  }
+  std::filesystem::path Resolve(const Fcb& fcb, std::error_code& why) const {
+    if (!Allowed(fcb)) return {};
+    return FindInFolder(FolderFor(fcb), fcb.DottedName(), why);
+  }
+  const MergeRule* MergeRuleFor(const Fcb& fcb) const {
+    if (!mergeRule || !UpperCase(fcb.DottedName()).starts_with(mergePrefix)) return nullptr;
+    return &mergeRule;
+  }
+  bool ReplaceWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                    std::string& error) const {
+    return host::ReplaceOwnFile(path, bytes, error, host::WhenPresent::Replace, openTemp);
+  }
+  bool MergeAndReplace(const OpenFile& file, const MergeRule& rule, std::string& error) const;
+  OpenFile* Find(const Fcb& fcb);
+  OpenFile& Attach(Fcb& fcb, std::filesystem::path path, std::vector<std::uint8_t> bytes);
+  void Forget(std::uint32_t handle) {
+    std::erase_if(open,
+                  [handle](const std::unique_ptr<OpenFile>& f) { return f->handle == handle; });
+  }
+
+  std::filesystem::path directory;
+  std::filesystem::path dataDirectory;
+  std::vector<std::unique_ptr<OpenFile>> open;
+  std::uint32_t nextHandle = 1;
+  host::TempFileOpener openTemp;
+  std::string mergePrefix;  // upper case
+  MergeRule mergeRule;
+  std::map<std::string, std::string> openFailures;   // by upper-case name
+  std::map<std::string, std::string> writeFailures;  // by upper-case name
+};
+
+DosFiles::DosFiles(std::string directory, std::string dataDirectory)
+    : state_(std::make_unique<State>(std::move(directory), std::move(dataDirectory))) {}
 
 DosFiles::~DosFiles() = default;
 
+std::string DosFiles::Directory() const { return state_->directory.string(); }
+
 void DosFiles::SetTempFileOpener(TempFileOpener opener) {
-  openTemp_ = opener ? std::move(opener) : TempFileOpener(CreateTempFile);
-}
-
-void DosFiles::SetMergeRule(std::string namePrefix, MergeRule rule) {
-  mergePrefix_ = UpperCase(std::move(namePrefix));
-  mergeRule_ = std::move(rule);
-}
-
-const DosFiles::MergeRule* DosFiles::MergeRuleFor(const Fcb& fcb) const {
-  if (!mergeRule_ || !UpperCase(fcb.DottedName()).starts_with(mergePrefix_)) return nullptr;
-  return &mergeRule_;
-}
-
-const std::filesystem::path& DosFiles::FolderFor(const Fcb& fcb) const {
-  return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory_ : dataDirectory_;
+  if (!opener) {
+    state_->openTemp = host::CreateTempFile;
+    return;
+  }
+  state_->openTemp = [opener = std::move(opener)](const std::filesystem::path& temp) {
+    return opener(temp.string());
+  };
 }
 
 bool DosFiles::Allowed(const Fcb& fcb) {
   return Classify(UpperCase(fcb.DottedName())) != NameKind::NotAllowed;
 }
 
-std::filesystem::path DosFiles::Resolve(const Fcb& fcb) const {
-  std::error_code why;
-  return Resolve(fcb, why);
-}
+std::string DosFiles::Resolve(const Fcb& fcb) const { return state_->Resolve(fcb).string(); }
 
-std::filesystem::path DosFiles::Resolve(const Fcb& fcb, std::error_code& why) const {
-  if (!Allowed(fcb)) return {};
-  return FindInFolder(FolderFor(fcb), fcb.DottedName(), why);
-}
-
-DosFiles::OpenFile* DosFiles::Find(const Fcb& fcb) {
+OpenFile* DosFiles::State::Find(const Fcb& fcb) {
   if (fcb.handle == 0) return nullptr;
-  for (const std::unique_ptr<OpenFile>& file : open_) {
+  for (const std::unique_ptr<OpenFile>& file : open) {
     if (file->handle == fcb.handle) return file.get();
   }
   return nullptr;
 }
 
-void DosFiles::Forget(std::uint32_t handle) {
-  std::erase_if(open_,
-                [handle](const std::unique_ptr<OpenFile>& f) { return f->handle == handle; });
-}
-
-DosFiles::OpenFile& DosFiles::Attach(Fcb& fcb, std::filesystem::path path,
-                                     std::vector<std::uint8_t> bytes) {
+OpenFile& DosFiles::State::Attach(Fcb& fcb, std::filesystem::path path,
+                                  std::vector<std::uint8_t> bytes) {
   if (fcb.handle != 0) Forget(fcb.handle);
   auto file = std::make_unique<OpenFile>();
-  file->handle = nextHandle_++;
-  if (nextHandle_ == 0) nextHandle_ = 1;
+  file->handle = nextHandle++;
+  if (nextHandle == 0) nextHandle = 1;
   file->path = std::move(path);
   file->bytes = std::move(bytes);
   fcb.handle = file->handle;
@@ -227,78 +257,79 @@ DosFiles::OpenFile& DosFiles::Attach(Fcb& fcb, std::filesystem::path path,
   fcb.currentRecord = 0;
   fcb.recordSize = 128;
   fcb.fileSize = static_cast<std::uint32_t>(file->bytes.size());
-  open_.push_back(std::move(file));
-  return *open_.back();
+  open.push_back(std::move(file));
+  return *open.back();
 }
 
 bool DosFiles::Open(Fcb& fcb) {
   if (!Allowed(fcb)) return false;
   std::error_code why;
-  std::filesystem::path path = Resolve(fcb, why);
+  std::filesystem::path path = state_->Resolve(fcb, why);
   std::vector<std::uint8_t> bytes;
   std::string error;
   if (path.empty()) {
-    error = "cannot read " + ShownPath(FolderFor(fcb) / fcb.DottedName()) + ": " +
+    error = "cannot read " + host::ShownPath(state_->FolderFor(fcb) / fcb.DottedName()) + ": " +
             std::strerror(why.value());
-  } else if (ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
-    openFailures_.erase(UpperCase(fcb.DottedName()));
-    OpenFile& file = Attach(fcb, std::move(path), std::move(bytes));
-    if (MergeRuleFor(fcb) != nullptr) file.asRead = file.bytes;
+  } else if (host::ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
+    state_->openFailures.erase(UpperCase(fcb.DottedName()));
+    OpenFile& file = state_->Attach(fcb, std::move(path), std::move(bytes));
+    if (state_->MergeRuleFor(fcb) != nullptr) file.asRead = file.bytes;
     return true;
   }
-  openFailures_[UpperCase(fcb.DottedName())] = error;
+  state_->openFailures[UpperCase(fcb.DottedName())] = error;
   return false;
 }
 
 std::string DosFiles::WhyNotOpened(const Fcb& fcb) const {
-  const auto it = openFailures_.find(UpperCase(fcb.DottedName()));
-  return it == openFailures_.end() ? std::string() : it->second;
+  const auto it = state_->openFailures.find(UpperCase(fcb.DottedName()));
+  return it == state_->openFailures.end() ? std::string() : it->second;
 }
 
 std::string DosFiles::WhyNotWritten(const Fcb& fcb) const {
-  const auto it = writeFailures_.find(UpperCase(fcb.DottedName()));
-  return it == writeFailures_.end() ? std::string() : it->second;
+  const auto it = state_->writeFailures.find(UpperCase(fcb.DottedName()));
+  return it == state_->writeFailures.end() ? std::string() : it->second;
 }
 
 bool DosFiles::Create(Fcb& fcb) {
   if (!Allowed(fcb)) return false;
-  std::filesystem::path path = Resolve(fcb);
-  if (path.empty()) path = FolderFor(fcb) / fcb.DottedName();
-  Attach(fcb, std::move(path), {}).dirty = true;
+  std::filesystem::path path = state_->Resolve(fcb);
+  if (path.empty()) path = state_->FolderFor(fcb) / fcb.DottedName();
+  state_->Attach(fcb, std::move(path), {}).dirty = true;
   return true;
 }
 
 bool DosFiles::Close(Fcb& fcb) {
-  OpenFile* file = Find(fcb);
+  OpenFile* file = state_->Find(fcb);
   if (file == nullptr) return false;
   bool ok = true;
   if (file->dirty) {
     std::string error;
-    const MergeRule* rule = file->asRead ? MergeRuleFor(fcb) : nullptr;
-    ok = rule != nullptr ? MergeAndReplace(*file, *rule, error)
-                         : ReplaceWhole(file->path, file->bytes, error);
+    const MergeRule* rule = file->asRead ? state_->MergeRuleFor(fcb) : nullptr;
+    ok = rule != nullptr ? state_->MergeAndReplace(*file, *rule, error)
+                         : state_->ReplaceWhole(file->path, file->bytes, error);
     if (ok) {
-      writeFailures_.erase(UpperCase(fcb.DottedName()));
+      state_->writeFailures.erase(UpperCase(fcb.DottedName()));
     } else {
-      writeFailures_[UpperCase(fcb.DottedName())] = error;
+      state_->writeFailures[UpperCase(fcb.DottedName())] = error;
     }
   }
-  Forget(fcb.handle);
+  state_->Forget(fcb.handle);
   fcb.handle = 0;
   return ok;
 }
 
-bool DosFiles::ReplaceWhole(const std::filesystem::path& target,
-                            const std::vector<std::uint8_t>& bytes, std::string& error) {
-  return ReplaceOwnFile(target, bytes, error, WhenPresent::Replace, openTemp_);
+void DosFiles::SetMergeRule(std::string namePrefix, MergeRule rule) {
+  state_->mergePrefix = UpperCase(std::move(namePrefix));
+  state_->mergeRule = std::move(rule);
 }
 
-bool DosFiles::MergeAndReplace(const OpenFile& file, const MergeRule& rule, std::string& error) {
+bool DosFiles::State::MergeAndReplace(const OpenFile& file, const MergeRule& rule,
+                                      std::string& error) const {
   // The other runs' merges of this folder wait here, for one read and one write.
   const FolderLock lock(file.path.parent_path());
   std::vector<std::uint8_t> onDisk;
   std::string unread;
-  if (!ReadRegularFile(file.path, kMaxFileBytes, onDisk, unread) || onDisk == *file.asRead) {
+  if (!host::ReadRegularFile(file.path, kMaxFileBytes, onDisk, unread) || onDisk == *file.asRead) {
     // Unchanged since it was opened (or gone): this run's bytes are the file.
     return ReplaceWhole(file.path, file.bytes, error);
   }
@@ -306,7 +337,7 @@ bool DosFiles::MergeAndReplace(const OpenFile& file, const MergeRule& rule, std:
 }
 
 bool DosFiles::Delete(Fcb& fcb) {
-  const std::filesystem::path path = Resolve(fcb);
+  const std::filesystem::path path = state_->Resolve(fcb);
   std::error_code ec;
   if (path.empty() || std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) {
     return false;
@@ -315,15 +346,17 @@ bool DosFiles::Delete(Fcb& fcb) {
 }
 
 bool DosFiles::Rename(const Fcb& from, const Fcb& to) {
-  if (!Allowed(from) || !Allowed(to) || FolderFor(from) != FolderFor(to)) return false;
-  const std::filesystem::path source = Resolve(from);
+  if (!Allowed(from) || !Allowed(to) || state_->FolderFor(from) != state_->FolderFor(to)) {
+    return false;
+  }
+  const std::filesystem::path source = state_->Resolve(from);
   std::error_code ec;
   if (source.empty() ||
       std::filesystem::is_directory(std::filesystem::symlink_status(source, ec))) {
     return false;
   }
-  std::filesystem::path target = Resolve(to);
-  if (target.empty()) target = FolderFor(to) / to.DottedName();
+  std::filesystem::path target = state_->Resolve(to);
+  if (target.empty()) target = state_->FolderFor(to) / to.DottedName();
   if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec))) return false;
   std::filesystem::rename(source, target, ec);
   return !ec;
@@ -343,7 +376,7 @@ void DosFiles::Advance(Fcb& fcb) {
 }
 
 ReadResult DosFiles::SequentialRead(Fcb& fcb) {
-  OpenFile* file = Find(fcb);
+  OpenFile* file = state_->Find(fcb);
   if (file == nullptr) return ReadResult::EndOfFile;
   const std::uint64_t offset = RecordOffset(fcb);
   if (offset >= file->bytes.size() || fcb.recordSize == 0) return ReadResult::EndOfFile;
@@ -360,7 +393,7 @@ ReadResult DosFiles::SequentialRead(Fcb& fcb) {
 }
 
 bool DosFiles::SequentialWrite(Fcb& fcb) {
-  OpenFile* file = Find(fcb);
+  OpenFile* file = state_->Find(fcb);
   if (file == nullptr || fcb.recordSize == 0) return false;
   const std::uint64_t offset = RecordOffset(fcb);
   const std::uint64_t end = offset + fcb.recordSize;

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/shown_text.h"
-
 namespace platform {
 
 // One key press as the game receives it: an ordinary key is one byte (ASCII,
@@ -83,7 +81,7 @@ constexpr std::uint32_t kMaxEmptyChecks = 10'000'000;
 // may be "N wait" (N checks, no key), and the last line "N close". N is at most
 // kMaxEmptyChecks. On a malformed line, or a close that is not the last line,
 // returns nothing and sets `error` to a message naming the line and showing at
-// most kShownLineChars of it, control bytes escaped. The grammar is described in
+// most host::kShownLineChars of it, control bytes escaped. The grammar is described in
 // docs/keys.md.
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text, std::string& error);
 // The KEY word of a key file for `key` (the inverse of the parser).

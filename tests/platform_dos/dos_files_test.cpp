@@ -616,7 +616,7 @@ TEST(DosFilesTest, StaleTemporariesOfThePlayersFilesAreRemoved) {
   std::filesystem::last_write_time(d / "topten3.dat.new-Folder",
                                    std::filesystem::file_time_type::clock::now() - old);
 
-  EXPECT_EQ(platform::RemoveStaleTemporaries(d, std::chrono::seconds(60)), removed.size());
+  EXPECT_EQ(platform::RemoveStaleTemporaries(d.string(), 60), removed.size());
   std::vector<std::string> left = kept;
   left.push_back("topten2.dat.new-LinkOK");
   left.push_back("topten3.dat.new-Folder");

@@ -1,6 +1,6 @@
 // File names as messages show them: escaped as every quoted text is, and a long one
 // cut in its middle so that the folder's start and the file's own name stay.
-#include "platform/shown_text.h"
+#include "host/files/shown_text.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,9 @@ TEST(ShownPath, EscapesControlBytesAndKeepsBothEndsOfALongName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string shown = platform::ShownPath(c.path);
+    const std::string shown = host::ShownPath(c.path);
     EXPECT_EQ(shown, c.shown);
-    EXPECT_LE(shown.size(), platform::kShownPathChars);
+    EXPECT_LE(shown.size(), host::kShownPathChars);
   }
 }
 

@@ -17,6 +17,11 @@ the same way. Each program, opened again, must resume its own saved turn as a
 headless run resumes it from the same keys' saved game; a further reload must find
 the saved game gone (the resume deleted it) and show the title screen.
 
+Then the colours: deutan and then amber chosen on the page must show the title in
+that mode's colours (the headless screenshot recoloured by golfcolours), and a
+reload must start in amber, which the browser kept; back to pc, the title is the
+headless one again.
+
 Then the page's replay: a key file that does not parse, named in the address, stops
 the game with the parser's message on the page and in the console; a speed that is
 none is ignored with a message, the title shown. bench/round.keys, copied into the
@@ -54,7 +59,7 @@ PAGE_FILES = ("index.html", "golf.js", "golf.wasm", "golf.data")
 SETTLE_CHECKS = 100
 
 # The canvas sampled at the centre of each screen pixel's area, within the 4:3
-# rectangle the back end draws into (platform::FitPicture), as base64 RGB bytes.
+# rectangle the back end draws into (host::FitPicture), as base64 RGB bytes.
 SAMPLE_CANVAS = """
 (() => {
   const canvas = Module.canvas, cw = canvas.width, ch = canvas.height;
@@ -148,25 +153,26 @@ class Page:
             time.sleep(0.1)
         return self.recorded()
 
-    def share_matching(self, expected):
+    def share_matching(self, expected, tolerance=TOLERANCE):
         width, height, rows = expected
         samples = base64.b64decode(self.browser.evaluate(SAMPLE_CANVAS % (width, height)))
         matching = 0
         for y in range(height):
             for x in range(width):
                 at = (y * width + x) * 3
-                if all(abs(samples[at + i] - rows[y][x][i]) <= TOLERANCE for i in range(3)):
+                if all(abs(samples[at + i] - rows[y][x][i]) <= tolerance for i in range(3)):
                     matching += 1
         return matching / (width * height)
 
-    def wait_showing(self, picture, what, limit=60):
-        """Waits until the canvas shows `picture`; returns the page's time (ms since
-        it began loading) of the last drawing on the canvas before it matched."""
+    def wait_showing(self, picture, what, limit=60, tolerance=TOLERANCE):
+        """Waits until the canvas shows `picture` (each sample within `tolerance` of
+        its pixel); returns the page's time (ms since it began loading) of the last
+        drawing on the canvas before it matched."""
         expected = read_png(picture)
         deadline = time.monotonic() + limit
         share = 0.0
         while time.monotonic() < deadline:
-            share = self.share_matching(expected)
+            share = self.share_matching(expected, tolerance)
             if share >= MIN_MATCHING:
                 print(f"{self.program}'s page shows {what}: {share:.2%} of the samples match")
                 return self.browser.evaluate("Module.lastPresentMs")
@@ -266,6 +272,7 @@ def main():
             course = os.path.join(build, "course")
             page320 = Page(browser, "golf320", golf320, course, work)
             run(page320, Page(browser, "golf640", golf640, course, work), browser, url)
+            colours(page320, browser, url, os.path.join(build, "tools", "golfcolours"))
             replay(page320, browser, url, root, site)
         finally:
             browser.close()
@@ -283,8 +290,17 @@ def play_and_save(page, browser, url):
     browser.navigate(url)
     clicked = click_program(browser, page.program)
     shown = page.wait_showing(title, "the title screen")
-    marks = browser.evaluate("Object.fromEntries(performance.getEntriesByType('mark')"
-                             ".map(m => [m.name, m.startTime]))")
+    # The title is drawn a moment before the game first looks for a key, and
+    # the page marks that look only then: wait for the mark.
+    deadline = time.monotonic() + 30
+    while True:
+        marks = browser.evaluate("Object.fromEntries(performance.getEntriesByType('mark')"
+                                 ".map(m => [m.name, m.startTime]))")
+        if "golf-first-key-check" in marks:
+            break
+        if time.monotonic() > deadline:
+            raise SystemExit(f"{page.program}: the page never marked its first look for a key")
+        time.sleep(0.05)
     ready = marks["golf-first-key-check"]
     print(f"{page.program}: the title screen looks for its first key {ready:.0f} ms after "
           f"the page began loading, {ready - clicked:.0f} ms after the click on the program "
@@ -347,6 +363,45 @@ def run(golf320, golf640, browser, url):
     resume(golf640, browser, url, saved640, title640)
     print("the page plays golf320 and golf640 as the headless game does, and keeps "
           "each one's saved game")
+
+
+CHOOSE_COLOURS = """
+(() => {
+  const choice = document.getElementById('colours');
+  choice.value = '%s';
+  choice.dispatchEvent(new Event('change'));
+  return localStorage.getItem('merlow-golf-colours');
+})()
+"""
+
+
+# The colour modes' samples are compared exactly (but for rounding): deutan moves
+# the title's blue by less than the tolerance of the other comparisons.
+EXACT = 2
+
+
+def colours(page, browser, url, golfcolours):
+    """The colour mode chosen on the page: the canvas shows the title in its colours
+    at once, and again after a reload, the browser having kept the choice; back to
+    the PC's own, the picture is the headless one again."""
+    browser.navigate(f"{url}?{page.program}")
+    title, _ = page.headless([])
+    page.wait_showing(title, "the title screen in the PC's colours", tolerance=EXACT)
+    for mode in ("deutan", "amber"):
+        shown = os.path.join(page.work, f"title-{mode}.png")
+        subprocess.run([golfcolours, "recolour", mode, title, shown], check=True, timeout=60)
+        kept = browser.evaluate(CHOOSE_COLOURS % mode)
+        if kept != mode:
+            raise SystemExit(f"the browser kept the colours '{kept}', not '{mode}'")
+        page.wait_showing(shown, f"the title screen in {mode}", tolerance=EXACT)
+    browser.reload()
+    page.wait_showing(shown, "the title screen in amber after a reload", tolerance=EXACT)
+    chosen = browser.evaluate("document.getElementById('colours').value")
+    if chosen != "amber":
+        raise SystemExit(f"after a reload the page's choice is '{chosen}', not 'amber'")
+    browser.evaluate(CHOOSE_COLOURS % "pc")
+    page.wait_showing(title, "the title screen in the PC's colours again", tolerance=EXACT)
+    print("the page shows the colour mode chosen, and keeps it through a reload")
 
 
 def key_lines(text):

@@ -1,12 +1,12 @@
-#include "platform/window/host_keys.h"
+#include "host/window/host_keys.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using platform::HostKeyAction;
+using host::HostKeyAction;
+using host::MapKeyDown;
 using platform::Key;
-using platform::MapKeyDown;
 namespace scan = platform::scan;
 
 TEST(HostKeys, KeyPressesBecomeThePcsKeys) {
@@ -64,6 +64,9 @@ TEST(HostKeys, KeyPressesBecomeThePcsKeys) {
       {SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_RCTRL, HostKeyAction::VolumeUp, {}},
       {SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL, HostKeyAction::SpeedDown, {}},
       {SDL_SCANCODE_F12, SDLK_F12, KMOD_LCTRL, HostKeyAction::SpeedUp, {}},
+      // The colour modes' key: Ctrl and F10 by position; F10 alone stays the game's.
+      {SDL_SCANCODE_F10, SDLK_F10, KMOD_RCTRL, HostKeyAction::NextColours, {}},
+      {SDL_SCANCODE_F10, SDLK_F10, KMOD_LCTRL | KMOD_LALT, HostKeyAction::None, {}},
       // Without Ctrl they are nothing, or the game's; with Alt besides, the desktop's.
       {SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, HostKeyAction::None, {}},
       {SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, HostKeyAction::None, {}},
@@ -79,7 +82,7 @@ TEST(HostKeys, KeyPressesBecomeThePcsKeys) {
       {SDL_SCANCODE_UP, SDLK_UP, KMOD_LGUI, HostKeyAction::None, {}},
   };
   for (const Case& c : cases) {
-    const platform::HostKeyPress press = MapKeyDown(c.scancode, c.keycode, c.mod);
+    const host::HostKeyPress press = MapKeyDown(c.scancode, c.keycode, c.mod);
     EXPECT_EQ(press.action, c.action) << SDL_GetScancodeName(c.scancode) << " mod " << c.mod;
     if (c.action == HostKeyAction::GameKey) {
       EXPECT_EQ(press.key, c.key) << SDL_GetScancodeName(c.scancode);
@@ -106,7 +109,7 @@ TEST(HostKeys, TextInputKeepsPrintableAscii) {
       {"q", KMOD_RGUI, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(platform::MapTextInput(c.text, c.mod), c.keys) << c.text << " mod " << c.mod;
+    EXPECT_EQ(host::MapTextInput(c.text, c.mod), c.keys) << c.text << " mod " << c.mod;
   }
 }
 

@@ -1,0 +1,23 @@
+// What the window's title says: the product, the program, and what is not as usual.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// "Merlow golf (golf320)"; then, after " - ", what differs from the usual: the
+// game paused in the background, a speed other than 1x, the sound off; and for a
+// moment after the colour mode was changed, its name ("colours deutan").
+struct TitleState {
+  std::string program;
+  bool paused = false;
+  double speed = 1.0;
+  bool muted = false;
+  std::string colours;  // the colour mode just chosen; empty once its moment is over
+};
+std::string WindowTitle(const TitleState& state);
+
+// The product's name, which every window title begins with.
+constexpr const char* kProductName = "Merlow golf";
+
+}  // namespace host
