@@ -57,6 +57,13 @@ constexpr std::array kRows{
               "write what the speaker played over the whole run", nullptr, &Options::wav},
     OptionRow{"dir", Kind::Text, "DIR", false,
               "the game's directory: course, saved game, top-ten tables", nullptr, &Options::dir},
+    OptionRow{"link-keys", Kind::Text, "FILE", false,
+              "print the link to the web page that replays a key file, then stop (--input "
+              "takes such a link, or its #keys= part, in place of a file)", nullptr,
+              &Options::linkKeys},
+    OptionRow{"page", Kind::Text, "URL", false,
+              "the web page's address for --link-keys (default http://127.0.0.1:8320/, "
+              "where make serve-web serves it)", nullptr, &Options::page},
     OptionRow{"scale", Kind::Scale, "N", true,
               "1-16 (default: the largest that fits 90% of the desktop); a scale too large for "
               "the desktop is brought down to fit"},

@@ -30,6 +30,8 @@ struct Options {
   std::string dumpMap;     // the 64,018 bytes of the map buffer at the same moment
   std::string wav;         // what the speaker played over the whole run
   std::string dir;         // the game's current directory
+  std::string linkKeys;    // key file to print the web page's link of, then stop
+  std::string page;        // the web page's address for that link
   int scale = 0;           // the window's pixels per picture pixel; 0 fits the desktop
   bool fullscreen = false;
   double speed = 1.0;  // times the original's pace

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -46,7 +48,7 @@ bool PrefixAndDigits(const std::string& stem, const std::string& prefix, std::si
                      IsDigit);
 }
 
-enum class NameKind { NotAllowed, Course, PlayerData };
+enum class NameKind { NotAllowed, Course, PlayerData, RunOwn };
 
 // Which of the game's files `upperDotted` names (already upper-case).
 NameKind Classify(const std::string& upperDotted) {
@@ -55,6 +57,7 @@ NameKind Classify(const std::string& upperDotted) {
   const std::string stem = upperDotted.substr(0, dot);
   const std::string ext = upperDotted.substr(dot + 1);
   if (stem == "SAVEGOLF" && ext == "BAD") return NameKind::PlayerData;
+  if (stem == "SAVEGOLF" && ext == "RUN") return NameKind::RunOwn;
   if (ext != "DAT") return NameKind::NotAllowed;
   if (PrefixAndDigits(stem, "HOLE", 2) || PrefixAndDigits(stem, "GREEN", 2)) {
     return NameKind::Course;
@@ -167,13 +170,26 @@ struct OpenFile {
   std::optional<std::vector<std::uint8_t>> asRead;
 };
 
+// The host name of this run's SAVEGOLF.RUN: the process id keeps it apart from
+// every other run on the machine, the random letters from an earlier run that had
+// the same id.
+std::string RunOwnName() {
+  static constexpr std::string_view kChars = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
+  std::string letters(8, ' ');
+  for (char& c : letters) c = kChars[pick(random)];
+  return DosFiles::kRunOwnPrefix + std::to_string(::getpid()) + "-" + letters;
+}
+
 }  // namespace
 
 struct DosFiles::State {
   State(std::filesystem::path course, std::filesystem::path data)
       : directory(std::move(course)),
         dataDirectory(data.empty() ? directory : std::move(data)),
-        openTemp(host::CreateTempFile) {}
+        openTemp(host::CreateTempFile),
+        runOwnPath(dataDirectory / RunOwnName()) {}
 
   const std::filesystem::path& FolderFor(const Fcb& fcb) const {
     return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory : dataDirectory;
@@ -184,6 +200,8 @@ struct DosFiles::State {
   }
   std::filesystem::path Resolve(const Fcb& fcb, std::error_code& why) const {
     if (!Allowed(fcb)) return {};
+    // This run's own name is never looked for: nothing else has it.
+    if (Classify(UpperCase(fcb.DottedName())) == NameKind::RunOwn) return runOwnPath;
     return FindInFolder(FolderFor(fcb), fcb.DottedName(), why);
   }
   const MergeRule* MergeRuleFor(const Fcb& fcb) const {
@@ -211,6 +229,7 @@ struct DosFiles::State {
   MergeRule mergeRule;
   std::map<std::string, std::string> openFailures;   // by upper-case name
   std::map<std::string, std::string> writeFailures;  // by upper-case name
+  std::filesystem::path runOwnPath;                  // the host file SAVEGOLF.RUN stands for
 };
 
 DosFiles::DosFiles(std::string directory, std::string dataDirectory)
@@ -235,6 +254,8 @@ bool DosFiles::Allowed(const Fcb& fcb) {
 }
 
 std::string DosFiles::Resolve(const Fcb& fcb) const { return state_->Resolve(fcb).string(); }
+
+std::string DosFiles::RunOwnPath() const { return state_->runOwnPath.string(); }
 
 OpenFile* DosFiles::State::Find(const Fcb& fcb) {
   if (fcb.handle == 0) return nullptr;

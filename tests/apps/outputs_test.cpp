@@ -138,7 +138,7 @@ TEST_F(Outputs, ARecordingPastTheFileSizeLimitFailsAndLeavesNothing) {
 // The game's own files in its data folder are only ever regular files: a save
 // over a FIFO or a link to a device, and the first-use copies of the tables over
 // the same, replace what stood there; nothing is written through it, nothing
-// blocks, nothing is said.
+// blocks.
 TEST_F(Outputs, TheGamesOwnFilesReplaceFifosAndLinksToDevices) {
   fs::create_directories(Dir() / "dev");
   const fs::path full = testing_support::OwnDevice(Dir() / "dev", testing_support::kFull);
@@ -170,9 +170,12 @@ TEST_F(Outputs, TheGamesOwnFilesReplaceFifosAndLinksToDevices) {
     };
     plant(Dir() / "game" / "SAVEGOLF.DAT");
     testing_support::WriteText(Dir() / "keys.txt", save);
+    // What stands at the saved game's name is first set aside at start-up as a
+    // saved game that cannot be read (named on standard error); the save then
+    // writes a new file.
     const Outcome saved = Golf("");
     EXPECT_EQ(saved.exitCode, 0);
-    EXPECT_EQ(saved.errors, "");
+    EXPECT_EQ(saved.errors.find("cannot write"), std::string::npos) << saved.errors;
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Dir() / "game" / "SAVEGOLF.DAT")));
     std::error_code ec;
     EXPECT_EQ(fs::file_size(Dir() / "game" / "SAVEGOLF.DAT", ec), 332u);
