@@ -79,7 +79,7 @@ std::optional<std::vector<platform::ScriptedKey>> ReadReplay(const PageRequest& 
   // A link's keys are named so; a file by the name its address gave.
   const std::string shown = request.keyName.starts_with("the link")
                                 ? request.keyName
-                                : "the key file " + platform::ShownText(request.keyName);
+                                : "the key file " + host::ShownText(request.keyName);
   std::string text;
   std::string error;
   if (!apps::ReadKeyFile(request.keyFile, text, error)) {
