@@ -34,7 +34,7 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev \
 DEB_PACKAGES  := dpkg-dev
 # For `make fuzz` only: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-FUZZ_TARGETS  := hole_file green_file key_file saved_game top_ten
+FUZZ_TARGETS  := hole_file green_file key_file key_link saved_game top_ten course_source
 # For the web page (`make web`) and its test in a real browser (`make test`):
 # Emscripten and Chromium, without the many packages a desktop browser recommends.
 WEB_PACKAGES  := emscripten chromium

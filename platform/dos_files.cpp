@@ -27,8 +27,6 @@ namespace {
 
 // DOS reads a file control block's records relative to blocks of 128 records.
 constexpr std::uint32_t kRecordsPerBlock = 128;
-// The game's files are a few kilobytes; anything much larger is not one of them.
-constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -291,7 +289,7 @@ bool DosFiles::Open(Fcb& fcb) {
   if (path.empty()) {
     error = "cannot read " + host::ShownPath(state_->FolderFor(fcb) / fcb.DottedName()) + ": " +
             std::strerror(why.value());
-  } else if (host::ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
+  } else if (host::ReadRegularFile(path, kMaxGameFileBytes, bytes, error)) {
     state_->openFailures.erase(UpperCase(fcb.DottedName()));
     OpenFile& file = state_->Attach(fcb, std::move(path), std::move(bytes));
     if (state_->MergeRuleFor(fcb) != nullptr) file.asRead = file.bytes;
@@ -350,7 +348,8 @@ bool DosFiles::State::MergeAndReplace(const OpenFile& file, const MergeRule& rul
   const FolderLock lock(file.path.parent_path());
   std::vector<std::uint8_t> onDisk;
   std::string unread;
-  if (!host::ReadRegularFile(file.path, kMaxFileBytes, onDisk, unread) || onDisk == *file.asRead) {
+  if (!host::ReadRegularFile(file.path, kMaxGameFileBytes, onDisk, unread) ||
+      onDisk == *file.asRead) {
     // Unchanged since it was opened (or gone): this run's bytes are the file.
     return ReplaceWhole(file.path, file.bytes, error);
   }
@@ -418,7 +417,7 @@ bool DosFiles::SequentialWrite(Fcb& fcb) {
   if (file == nullptr || fcb.recordSize == 0) return false;
   const std::uint64_t offset = RecordOffset(fcb);
   const std::uint64_t end = offset + fcb.recordSize;
-  if (end > kMaxFileBytes) return false;
+  if (end > kMaxGameFileBytes) return false;
   if (file->bytes.size() < end) file->bytes.resize(static_cast<std::size_t>(end), 0);
   const std::size_t fromArea = std::min<std::size_t>(fcb.recordSize, transfer_.size());
   std::copy_n(transfer_.begin(), fromArea,

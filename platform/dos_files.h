@@ -43,6 +43,10 @@ std::size_t RemoveStaleTemporaries(const std::string& folder, unsigned olderThan
 // Results of a sequential read, with the values DOS returns in AL.
 enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 };
 
+// The game's files are a few kilobytes; anything much larger is not one of them,
+// and is not opened. The course tool holds its inputs to the same limit.
+constexpr std::uintmax_t kMaxGameFileBytes = 1024 * 1024;
+
 // Only the 8.3 names the game itself uses can be opened (HOLEnn.DAT, GREENnn.DAT,
 // SAVEGOLF.DAT, TOPTENn.DAT, and SAVEGOLF.BAD, where a saved game that cannot be
 // resumed is set aside; matched without regard to case), so no name can reach
