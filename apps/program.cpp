@@ -1,5 +1,6 @@
 #include "apps/program.h"
 
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -25,15 +26,18 @@
 #include "apps/window_icon.h"
 #include "core/session.h"
 #include "game/run_game.h"
+#include "host/files/shown_text.h"
 #include "host/files/whole_file.h"
 #include "host/headless/headless_host.h"
 #include "host/png_writer.h"
 #include "host/scan_out.h"
 #include "host/wav_recorder.h"
 #include "host/window/window_host.h"
+#include "platform/dos_files.h"
 #include "platform/host_with_keys.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "scoring/top_ten_table.h"
 
 namespace apps {
 
@@ -99,8 +103,8 @@ class ProgramRun {
     std::filesystem::path written;
     std::string error;
     if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
-      std::cout << "screenshot: " << written.string() << std::endl;
-      return "screenshot " + written.string();
+      std::cout << "screenshot: " << host::ShownPath(written) << std::endl;
+      return "screenshot " + host::ShownPath(written);
     }
     Report(error);
     return error;
@@ -134,6 +138,9 @@ class ProgramRun {
 
     core::Session session(info_.profile, host, {dirs_.course.string(), dirs_.data.string()});
     session_ = &session;
+    // Runs that finish together share the data folder: each one's entry joins the
+    // table the others left, rather than replacing it (docs/top-ten.md).
+    session.Pc().Files().SetMergeRule("TOPTEN", scoring::MergeTopTenEntry);
     if (wavOpen) session.Pc().SpeakerPort().AddListener(wav_);
     game::RunGame(session.Ctx());
 
@@ -167,6 +174,10 @@ class ProgramRun {
   bool failed_ = false;
 };
 
+// A temporary file of the game's own files this much older than now is no write
+// under way: those last milliseconds.
+constexpr unsigned kStaleTemporarySeconds = 60;
+
 // The icon the window carries: the desktop scales it for its panels.
 constexpr int kWindowIconPixels = 64;
 
@@ -184,7 +195,11 @@ Options WindowSessionOptions(const std::vector<std::string>& args,
     } else {
       SettingsRead read = ReadSettings(text);
       for (const std::string& problem : read.problems) {
-        report(path->string() + ": " + problem + "; it is passed over");
+        report(host::ShownPath(*path) + ": " + problem + "; it is passed over");
+      }
+      if (read.moreProblems != 0) {
+        report(host::ShownPath(*path) + ": " + std::to_string(read.moreProblems) +
+               " more lines like these are passed over");
       }
       base = read.options;
     }
@@ -226,6 +241,10 @@ void RememberSettings(const host::WindowHost& host,
 }  // namespace
 
 int RunProgram(const ProgramInfo& info, int argc, char** argv) {
+  // A limit on the size of the files the program may write (ulimit -f) would end it
+  // at the first write past the limit, leaving a temporary file behind and saying
+  // nothing; ignored, the write fails with EFBIG and is reported like a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string program = info.profile.programName;
   const auto report = [&](const std::string& message) {
     std::cerr << program << ": " << message << '\n';
@@ -289,7 +308,8 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     }
     std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
     if (!keys) {
-      report((link ? std::string("the link's keys") : options.input) + ": " + error);
+      report((link ? std::string("the link's keys") : host::ShownPath(options.input)) + ": " +
+             error);
       return kExitBadInput;
     }
     script = std::move(*keys);
@@ -300,6 +320,9 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     report(choice.error);
     return choice.exitCode;
   }
+
+  // What writes of the saved game and the tables left when a run was killed there.
+  platform::RemoveStaleTemporaries(choice.dirs->data.string(), kStaleTemporarySeconds);
 
   ProgramRun run(info, options, *choice.dirs);
   if (options.headless) {

@@ -1,6 +1,7 @@
 #include "apps/run_report.h"
 
 #include "apps/course_file_notes.h"
+#include "host/files/shown_text.h"
 #include "savegame/saved_game.h"
 #include "savegame/saved_game_check.h"
 
@@ -15,7 +16,7 @@ std::vector<std::string> RunReport(core::Session& session,
   // A saved game found at start-up that could not be resumed, or was resumed from a
   // short file.
   if (std::string saved = savegame::SavedGameReport(
-          state, notes, (dataFolder / "SAVEGOLF.DAT").string(),
+          state, notes, host::ShownPath(dataFolder / "SAVEGOLF.DAT"),
           files.WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
       !saved.empty()) {
     lines.push_back(std::move(saved));
