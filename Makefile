@@ -22,11 +22,12 @@ DESTDIR    ?=
 
 # Debian packages: what building and playing need (compiler, build tools, the
 # libraries), then what the tests add: GoogleTest and Benchmark, the window tests'
-# X tools, and the install and package tests' checkers. A package needs
+# X tools (and the X libraries the key-latency benchmark presses keys and reads
+# pixels with), and the install and package tests' checkers. A package needs
 # dpkg-shlibdeps, from dpkg-dev.
 PLAY_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev \
-                 xvfb xauth xdotool x11-apps x11-utils python3 \
+                 xvfb xauth xdotool x11-apps x11-utils libx11-dev libxext-dev libxtst-dev python3 \
                  dpkg-dev lintian desktop-file-utils appstream man-db
 DEB_PACKAGES  := dpkg-dev
 # For `make fuzz` only: clang and its libFuzzer and sanitizer runtimes.

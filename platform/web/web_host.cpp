@@ -197,14 +197,14 @@ void WebHost::PresentIfDue(Turns now, const VideoBios& screen) {
   const Turns displayTurns = pacer_.Anchored() ? pacer_.TurnsAt(wall) : now;
   if (!frames_.Due(wall, screen.Generation(), CursorBlinkPhase(screen, displayTurns), resized))
     return;
-  Present(displayTurns, screen);
+  if (!Present(displayTurns, screen)) frames_.NothingShown();
 }
 
-void WebHost::Present(Turns displayTurns, const VideoBios& screen) {
+bool WebHost::Present(Turns displayTurns, const VideoBios& screen) {
   ScanOut(screen, displayTurns, frame_);
   int width = 0, height = 0;
   golf_page_canvas_size(&width, &height);
-  if (frame_.width <= 0 || frame_.height <= 0 || width <= 0 || height <= 0) return;
+  if (frame_.width <= 0 || frame_.height <= 0 || width <= 0 || height <= 0) return false;
 
   bool all = false;
   if (width != canvasWidth_ || height != canvasHeight_ ||
@@ -233,6 +233,7 @@ void WebHost::Present(Turns displayTurns, const VideoBios& screen) {
     }
     golf_page_put_rows(rgba_.data(), layout_.x, layout_.y + span.first, layout_.width, span.count);
   }
+  return all || !spans.empty();
 }
 
 }  // namespace platform

@@ -77,7 +77,8 @@ class WebHost final : public Host, public SpeakerListener {
   void WaitUntil(std::uint64_t targetTicks, Turns now, const VideoBios& screen);
   void Sleep(int ms);
   void PresentIfDue(Turns now, const VideoBios& screen);
-  void Present(Turns displayTurns, const VideoBios& screen);
+  // Shows the screen; false when no pixel of the canvas changed.
+  bool Present(Turns displayTurns, const VideoBios& screen);
   void Publish(Turns now);
 
   WebOptions options_;

@@ -423,14 +423,14 @@ void WindowHost::PresentIfDue(Turns now, const VideoBios& screen) {
   if (!frames_.Due(wall, screen.Generation(), CursorBlinkPhase(screen, displayTurns), redraw_))
     return;
   redraw_ = false;
-  Present(displayTurns, screen);
+  if (!Present(displayTurns, screen)) frames_.NothingShown();
 }
 
-void WindowHost::Present(Turns displayTurns, const VideoBios& screen) {
+bool WindowHost::Present(Turns displayTurns, const VideoBios& screen) {
   ScanOut(screen, displayTurns, frame_);
-  if (frame_.width <= 0 || frame_.height <= 0) return;
+  if (frame_.width <= 0 || frame_.height <= 0) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
+  if (surface == nullptr) return false;
 
   bool all = redraw_;
   if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_ ||
@@ -442,9 +442,9 @@ void WindowHost::Present(Turns displayTurns, const VideoBios& screen) {
     all = true;
   }
   const std::vector<PictureScaler::RowSpan>& spans = scaler_.Scale(frame_, all);
-  if (spans.empty() && !all) return;
+  if (spans.empty() && !all) return false;
 
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   if (all) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   const int bytesPerPixel = surface->format->BytesPerPixel;
   std::vector<SDL_Rect> rects;
@@ -463,6 +463,7 @@ void WindowHost::Present(Turns displayTurns, const VideoBios& screen) {
   } else {
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
+  return true;
 }
 
 }  // namespace platform

@@ -103,7 +103,8 @@ class WindowHost final : public Host, public SpeakerListener {
   void HandleEvent(const SDL_Event& event);
   void PollEvents();
   void PresentIfDue(Turns now, const VideoBios& screen);
-  void Present(Turns displayTurns, const VideoBios& screen);
+  // Shows the screen; false when no pixel of the window changed.
+  bool Present(Turns displayTurns, const VideoBios& screen);
   void ToggleFullscreen();
   void HandleWindowEvent(std::uint8_t event);
   void HandleHostKey(HostKeyAction action);
@@ -135,7 +136,7 @@ class WindowHost final : public Host, public SpeakerListener {
   std::uint64_t eventIntervalTicks_;
   std::uint64_t nextEventsTicks_ = 0;
   FrameGate frames_;
-  bool redraw_ = true;         // the window needs the whole picture again (resized, exposed)
+  bool redraw_ = true;  // the window needs the whole picture again (resized, exposed)
   bool fullscreen_ = false;
   ScalingMode scaling_;
   std::string program_;
