@@ -70,24 +70,44 @@ bool CursorLit(const VideoBios& bios, Turns nowTurns) {
   return (nowTurns / bios.Timing().frameTurns / 8) % 2 == 0;
 }
 
+// Four pixels of a text cell's line, for each of the 16 patterns of a half of its
+// glyph's byte, in the colours of one attribute.
+using HalfLines = std::array<std::array<std::uint32_t, 4>, 16>;
+
 // Text cells: foreground colour from bits 0-3 of the attribute, background from bits
-// 4-6. Bit 7 (blink) is shown steady: the characters never blink.
+// 4-6. Bit 7 (blink) is shown steady: the characters never blink. Each line of a
+// cell is two table look-ups and two 16-byte copies, as in the graphics modes; the
+// tables are made for the attributes the screen uses, once a scan-out.
 void ScanText(const VideoBios& bios, Turns nowTurns, Frame& out) {
   const Font& font = bios.CellFont();
   const int height = font.Height();
   const int columns = bios.Columns();
   const auto& b800 = bios.Memory().Window(VideoSegment::B800);
+  std::array<const std::uint8_t*, 256> glyphs{};
+  for (int code = 0; code < 256; ++code) glyphs[code] = font.Glyph(std::uint8_t(code)).data();
+  // 64 KiB: kept off the stack, which is small on the web page.
+  thread_local std::array<HalfLines, 256> byAttribute;
+  std::array<bool, 256> made{};
   for (int row = 0; row < bios.Rows(); ++row) {
     for (int col = 0; col < columns; ++col) {
       const int at = (row * columns + col) * 2;
-      const std::span<const std::uint8_t> glyph = font.Glyph(b800[at]);
       const std::uint8_t attr = b800[at + 1];
-      const std::uint32_t fg = Rgb(attr & 0x0F);
-      const std::uint32_t bg = Rgb((attr >> 4) & 0x07);
+      HalfLines& colours = byAttribute[attr];
+      if (!made[attr]) {
+        made[attr] = true;
+        const std::uint32_t fg = Rgb(attr & 0x0F);
+        const std::uint32_t bg = Rgb((attr >> 4) & 0x07);
+        for (unsigned bits = 0; bits < 16; ++bits) {
+          for (unsigned px = 0; px < 4; ++px)
+            colours[bits][px] = (bits & (8u >> px)) != 0 ? fg : bg;
+        }
+      }
+      const std::uint8_t* glyph = glyphs[b800[at]];
       std::uint32_t* dst = out.pixels.data() + std::size_t(row * height) * out.width + col * 8;
       for (int line = 0; line < height; ++line, dst += out.width) {
         const unsigned bits = glyph[line];
-        for (int px = 0; px < 8; ++px) dst[px] = (bits & (0x80u >> px)) != 0 ? fg : bg;
+        std::memcpy(dst, colours[bits >> 4].data(), sizeof(HalfLines::value_type));
+        std::memcpy(dst + 4, colours[bits & 15].data(), sizeof(HalfLines::value_type));
       }
     }
   }
