@@ -13,7 +13,7 @@ Pc::Pc(const PcConfig& config, Host& host, KeySource& keys)
 
 void Pc::Charge(Turns turns) {
   clock_.Advance(turns);
-  host_.Pace(clock_.Now(), bios_);
+  if (stretchDepth_ == 0) host_.Pace(clock_.Now(), bios_);
 }
 
 void Pc::BusyWait(std::uint32_t turns) { Charge(turns == 0 ? kPauseUnitTurns : turns); }
