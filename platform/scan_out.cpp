@@ -46,7 +46,17 @@ const std::uint8_t* GraphicsLine(const VideoMemory& memory, bool mode9, int y) {
   return memory.Window(VideoSegment::B800).data() + (y % 2) * 0x2000 + (y / 2) * 80;
 }
 
-void ScanGraphics(const VideoBios& bios, Frame& out) {
+// The lines of the picture to scan: every one, or those the record marks, each
+// from column `left` to `right`.
+struct Lines {
+  const ChangedLines* changed = nullptr;  // none: all of them, whole
+  ChangedLines::Span Of(int y, int width) const {
+    if (changed == nullptr) return {0, static_cast<std::int16_t>(width)};
+    return changed->Line(y);
+  }
+};
+
+void ScanGraphics(const VideoBios& bios, const Lines& lines, Frame& out) {
   const std::array<std::uint32_t, 4> colours = GraphicsColours(bios);
   // Each frame-buffer byte is four pixels: one table look-up and one 16-byte copy.
   std::array<std::array<std::uint32_t, 4>, 256> fourPixels;
@@ -54,12 +64,14 @@ void ScanGraphics(const VideoBios& bios, Frame& out) {
     for (int px = 0; px < 4; ++px) fourPixels[byte][px] = colours[(byte >> (6 - 2 * px)) & 3];
   }
   const bool mode9 = bios.GetMode() == 9;
-  const int bytesPerLine = out.width / 4;
-  std::uint32_t* dst = out.pixels.data();
   for (int y = 0; y < out.height; ++y) {
+    const ChangedLines::Span span = lines.Of(y, out.width);
+    if (span.Empty()) continue;
     const std::uint8_t* src = GraphicsLine(bios.Memory(), mode9, y);
-    for (int i = 0; i < bytesPerLine; ++i, dst += 4) {
-      std::memcpy(dst, fourPixels[src[i]].data(), sizeof(fourPixels[0]));
+    const int end = (span.right + 3) / 4;
+    std::uint32_t* dst = out.pixels.data() + std::size_t(y) * out.width;
+    for (int i = span.left / 4; i < end; ++i) {
+      std::memcpy(dst + 4 * i, fourPixels[src[i]].data(), sizeof(fourPixels[0]));
     }
   }
 }
@@ -78,7 +90,7 @@ using HalfLines = std::array<std::array<std::uint32_t, 4>, 16>;
 // 4-6. Bit 7 (blink) is shown steady: the characters never blink. Each line of a
 // cell is two table look-ups and two 16-byte copies, as in the graphics modes; the
 // tables are made for the attributes the screen uses, once a scan-out.
-void ScanText(const VideoBios& bios, Turns nowTurns, Frame& out) {
+void ScanText(const VideoBios& bios, Turns nowTurns, const Lines& lines, Frame& out) {
   const Font& font = bios.CellFont();
   const int height = font.Height();
   const int columns = bios.Columns();
@@ -89,7 +101,15 @@ void ScanText(const VideoBios& bios, Turns nowTurns, Frame& out) {
   thread_local std::array<HalfLines, 256> byAttribute;
   std::array<bool, 256> made{};
   for (int row = 0; row < bios.Rows(); ++row) {
-    for (int col = 0; col < columns; ++col) {
+    // The cells under the row's changed columns, on any of its lines.
+    int firstCol = columns, endCol = 0;
+    for (int line = row * height; line < (row + 1) * height; ++line) {
+      const ChangedLines::Span span = lines.Of(line, out.width);
+      if (span.Empty()) continue;
+      firstCol = std::min(firstCol, span.left / 8);
+      endCol = std::max(endCol, (span.right + 7) / 8);
+    }
+    for (int col = firstCol; col < endCol; ++col) {
       const int at = (row * columns + col) * 2;
       const std::uint8_t attr = b800[at + 1];
       HalfLines& colours = byAttribute[attr];
@@ -133,17 +153,46 @@ void ScanText(const VideoBios& bios, Turns nowTurns, Frame& out) {
 
 }  // namespace
 
+namespace {
+
+void Scan(const VideoBios& bios, Turns nowTurns, const Lines& lines, Frame& out) {
+  if (!bios.PictureEnabled()) {
+    std::fill(out.pixels.begin(), out.pixels.end(), kBlack);
+  } else if (bios.IsTextMode()) {
+    ScanText(bios, nowTurns, lines, out);
+  } else {
+    ScanGraphics(bios, lines, out);
+  }
+}
+
+}  // namespace
+
 void ScanOut(const VideoBios& bios, Turns nowTurns, Frame& out) {
   out.width = bios.PixelWidth();
   out.height = bios.PixelHeight();
   out.pixels.resize(std::size_t(out.width) * out.height);
-  if (!bios.PictureEnabled()) {
-    std::fill(out.pixels.begin(), out.pixels.end(), kBlack);
-  } else if (bios.IsTextMode()) {
-    ScanText(bios, nowTurns, out);
-  } else {
-    ScanGraphics(bios, out);
+  Scan(bios, nowTurns, Lines{}, out);
+}
+
+void ScanOutChanges(const VideoBios& bios, Turns nowTurns, ChangedLines& changes, Frame& out) {
+  const int width = bios.PixelWidth();
+  const int height = bios.PixelHeight();
+  if (out.width != width || out.height != height ||
+      out.pixels.size() != std::size_t(width) * height || changes.Layout() != bios.Layout()) {
+    changes.SetLayout(bios.Layout());
   }
+  if (changes.All() || !bios.PictureEnabled()) {
+    changes.MarkAll();
+    ScanOut(bios, nowTurns, out);
+    return;
+  }
+  if (bios.IsTextMode()) {
+    // The cursor blinks without a change to memory: its cell is scanned every time.
+    const CursorPos cursor = bios.GetCursor();
+    const int cell = bios.CellFont().Height();
+    changes.Mark(cursor.row * cell, cell, cursor.col * 8, cursor.col * 8 + 8);
+  }
+  Scan(bios, nowTurns, Lines{&changes}, out);
 }
 
 }  // namespace platform

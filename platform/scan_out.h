@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/changed_lines.h"
 #include "platform/turns.h"
 #include "platform/video_bios.h"
 
@@ -25,5 +26,11 @@ struct Frame {
 // mode control register has the picture switched off. `nowTurns` decides the phase
 // of the blinking text cursor (8 frames lit, 8 dark). Reuses `out`'s storage.
 void ScanOut(const VideoBios& bios, Turns nowTurns, Frame& out);
+
+// The same for a back end that keeps `out` from frame to frame: scans only what
+// `changes` marks (all of it after a change of mode or size), and in a text mode the
+// cursor's cell, which blinks; the cursor's cell is then marked too, so `changes`
+// says what of `out` is new. The caller clears `changes` once it has shown them.
+void ScanOutChanges(const VideoBios& bios, Turns nowTurns, ChangedLines& changes, Frame& out);
 
 }  // namespace platform

@@ -201,7 +201,8 @@ void WebHost::PresentIfDue(Turns now, const VideoBios& screen) {
 }
 
 bool WebHost::Present(Turns displayTurns, const VideoBios& screen) {
-  ScanOut(screen, displayTurns, frame_);
+  ChangedLines& changes = screen.Changes();
+  ScanOutChanges(screen, displayTurns, changes, frame_);
   int width = 0, height = 0;
   golf_page_canvas_size(&width, &height);
   if (frame_.width <= 0 || frame_.height <= 0 || width <= 0 || height <= 0) return false;
@@ -215,15 +216,17 @@ bool WebHost::Present(Turns displayTurns, const VideoBios& screen) {
     scaler_.Configure(frame_.width, frame_.height, layout_);
     all = true;
   }
-  const std::vector<PictureScaler::RowSpan>& spans = scaler_.Scale(frame_, all);
+  const std::vector<PictureScaler::RowSpan>& spans =
+      all ? scaler_.Scale(frame_, true) : scaler_.Scale(frame_, changes);
+  changes.Clear();
   if (all) golf_page_clear();
   for (const PictureScaler::RowSpan& span : spans) {
     // 0xFFRRGGBB as the canvas takes it: the bytes red, green, blue, alpha.
-    rgba_.resize(static_cast<std::size_t>(layout_.width) * span.count * 4);
+    rgba_.resize(static_cast<std::size_t>(span.width) * span.count * 4);
     std::uint8_t* out = rgba_.data();
     for (int y = span.first; y < span.first + span.count; ++y) {
-      const std::uint32_t* row = scaler_.Row(y);
-      for (int x = 0; x < layout_.width; ++x) {
+      const std::uint32_t* row = scaler_.Row(y) + span.left;
+      for (int x = 0; x < span.width; ++x) {
         const std::uint32_t pixel = row[x];
         *out++ = static_cast<std::uint8_t>(pixel >> 16);
         *out++ = static_cast<std::uint8_t>(pixel >> 8);
@@ -231,7 +234,8 @@ bool WebHost::Present(Turns displayTurns, const VideoBios& screen) {
         *out++ = 0xFF;
       }
     }
-    golf_page_put_rows(rgba_.data(), layout_.x, layout_.y + span.first, layout_.width, span.count);
+    golf_page_put_rows(rgba_.data(), layout_.x + span.left, layout_.y + span.first, span.width,
+                       span.count);
   }
   return all || !spans.empty();
 }

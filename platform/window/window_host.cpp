@@ -427,7 +427,8 @@ void WindowHost::PresentIfDue(Turns now, const VideoBios& screen) {
 }
 
 bool WindowHost::Present(Turns displayTurns, const VideoBios& screen) {
-  ScanOut(screen, displayTurns, frame_);
+  ChangedLines& changes = screen.Changes();
+  ScanOutChanges(screen, displayTurns, changes, frame_);
   if (frame_.width <= 0 || frame_.height <= 0) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return false;
@@ -441,7 +442,9 @@ bool WindowHost::Present(Turns displayTurns, const VideoBios& screen) {
     scaler_.Configure(frame_.width, frame_.height, layout_);
     all = true;
   }
-  const std::vector<PictureScaler::RowSpan>& spans = scaler_.Scale(frame_, all);
+  const std::vector<PictureScaler::RowSpan>& spans =
+      all ? scaler_.Scale(frame_, true) : scaler_.Scale(frame_, changes);
+  changes.Clear();
   if (spans.empty() && !all) return false;
 
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
@@ -451,11 +454,13 @@ bool WindowHost::Present(Turns displayTurns, const VideoBios& screen) {
   for (const PictureScaler::RowSpan& span : spans) {
     auto* target = static_cast<std::uint8_t*>(surface->pixels) +
                    static_cast<std::ptrdiff_t>(layout_.y + span.first) * surface->pitch +
-                   static_cast<std::ptrdiff_t>(layout_.x) * bytesPerPixel;
-    SDL_ConvertPixels(layout_.width, span.count, SDL_PIXELFORMAT_ARGB8888, scaler_.Row(span.first),
+                   static_cast<std::ptrdiff_t>(layout_.x + span.left) * bytesPerPixel;
+    SDL_ConvertPixels(span.width, span.count, SDL_PIXELFORMAT_ARGB8888,
+                      scaler_.Row(span.first) + span.left,
                       layout_.width * static_cast<int>(sizeof(std::uint32_t)),
                       surface->format->format, target, surface->pitch);
-    rects.push_back(SDL_Rect{layout_.x, layout_.y + span.first, layout_.width, span.count});
+    rects.push_back(
+        SDL_Rect{layout_.x + span.left, layout_.y + span.first, span.width, span.count});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (all) {
