@@ -1,7 +1,10 @@
 # The commands of the README: `make play`, `make test`, `make install`, `make deb`.
 #
-# Each installs the Debian packages it needs that are missing (as root), or prints
-# the exact apt-get line to run (as anyone else), then configures and builds.
+# The front door to the build: each target installs the Debian packages it needs
+# that are missing (as root), or prints the exact apt-get line to run (as anyone
+# else), then configures and builds with one of the CMake presets of
+# CMakePresets.json (default, play, sanitizers, fuzz, web), which an IDE or
+# another system uses without this file.
 # Playing needs only the compiler, CMake and the libraries; the tests' packages
 # come with `make test`.
 # `make web` builds the game's web page, `make serve-web` serves it to try.
@@ -28,13 +31,12 @@ DESTDIR    ?=
 PLAY_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev \
                  xvfb xauth xdotool x11-apps x11-utils libx11-dev libxext-dev libxtst-dev python3 \
+                 clang-format \
                  dpkg-dev lintian desktop-file-utils appstream man-db
 DEB_PACKAGES  := dpkg-dev
 # For `make fuzz` only: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_TARGETS  := hole_file green_file key_file saved_game top_ten
-FUZZ_FLAGS    := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer \
-                 -fno-sanitize-recover=undefined
 # For the web page (`make web`) and its test in a real browser (`make test`):
 # Emscripten and Chromium, without the many packages a desktop browser recommends.
 WEB_PACKAGES  := emscripten chromium
@@ -88,8 +90,7 @@ need:
 # CI's build carries line tables rather than full debugging information: a quarter
 # less compile time, and its failures still point at their lines.
 CI_FLAGS  := $(if $(CI),"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
-CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOLF_WERROR=$(WERROR) \
-             $(CI_FLAGS)
+CONFIGURE := cmake --preset default -B $(BUILD) -DGOLF_WERROR=$(WERROR) $(CI_FLAGS)
 
 # The whole build with the tests and benchmarks. A build folder first made by
 # `make play` (without them) takes them on here, keeping what it has built.
@@ -107,7 +108,7 @@ programs: play-deps
 	@echo "Building golf320, golf640, golfcourse and the course in $(BUILD)/ (details in $(BUILD)/programs.log)"
 	@mkdir -p $(BUILD)
 	@{ if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD); \
-	   else $(CONFIGURE) -DGOLF_TESTS=OFF -DGOLF_BENCHMARKS=OFF; fi; } >$(BUILD)/programs.log 2>&1 && \
+	   else cmake --preset play -B $(BUILD) -DGOLF_WERROR=$(WERROR) $(CI_FLAGS); fi; } >$(BUILD)/programs.log 2>&1 && \
 	 MAKEFLAGS= cmake --build $(BUILD) -j $(JOBS) --target programs >>$(BUILD)/programs.log 2>&1 \
 	 || { tail -n 40 $(BUILD)/programs.log; echo "The build failed; all of it is in $(BUILD)/programs.log"; exit 1; }
 
@@ -150,9 +151,7 @@ deb: deb-deps programs
 # compiler is made again.
 test-asan: deps fuzz-deps
 	@grep -qs '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' $(ASAN_BUILD)/CMakeCache.txt || rm -rf $(ASAN_BUILD)
-	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
-	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DGOLF_SANITIZE=ON -DGOLF_FUZZ=ON \
-	  -DGOLF_BENCHMARKS=OFF -DGOLF_WERROR=$(WERROR)
+	cmake --preset sanitizers -B $(ASAN_BUILD) -DGOLF_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE browser
 
@@ -166,7 +165,7 @@ web: build
 # browser test builds it so).
 web-page:
 	@command -v emcmake >/dev/null || { echo "make web-page needs Emscripten: make web installs it when run as root"; exit 1; }
-	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	$(EMSCRIPTEN_ENV) cmake --preset web -B $(WEB_BUILD) \
 	  -DGOLF_COURSE_DIR=$(abspath $(BUILD))/course -DGOLF_WERROR=$(WERROR) >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@cd $(WEB_BUILD) && wc -c index.html golf.js golf.wasm golf.data | sed 's/^/  /'
@@ -180,10 +179,8 @@ serve-web: web
 # `make fuzz` builds them optimised in $(FUZZ_BUILD); `make fuzz-run` runs those of
 # a build already made (FUZZ_BUILD=$(ASAN_BUILD) after `make test-asan`).
 fuzz: deps fuzz-deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DGOLF_FUZZ=ON -DGOLF_BENCHMARKS=OFF -DGOLF_WERROR=$(WERROR) \
-	  "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	cmake --preset fuzz -B $(FUZZ_BUILD) -DGOLF_WERROR=$(WERROR)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@$(MAKE) --no-print-directory fuzz-run
 
 fuzz-run:

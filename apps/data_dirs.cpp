@@ -4,9 +4,9 @@
 #include <system_error>
 #include <vector>
 
+#include "host/files/whole_file.h"
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
-#include "platform/whole_file.h"
 
 namespace apps {
 
@@ -34,8 +34,8 @@ constexpr std::uintmax_t kMaxTableBytes = 1024 * 1024;
 bool CopyIfAbsent(const fs::path& from, const fs::path& to, std::string& error) {
   std::vector<std::uint8_t> bytes;
   std::string why;
-  if (!platform::ReadRegularFile(from, kMaxTableBytes, bytes, why) ||
-      !platform::WriteFileWhole(to, bytes, why, platform::WhenPresent::Keep)) {
+  if (!host::ReadRegularFile(from, kMaxTableBytes, bytes, why) ||
+      !host::WriteFileWhole(to, bytes, why, host::WhenPresent::Keep)) {
     error = "cannot copy " + from.string() + " to " + to.string() + ": " + why;
     return false;
   }

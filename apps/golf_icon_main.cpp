@@ -6,7 +6,7 @@
 #include <string>
 
 #include "apps/window_icon.h"
-#include "platform/png_writer.h"
+#include "host/png_writer.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, ec);
     std::string error;
     const std::string path = (folder / (std::string(argv[2]) + ".png")).string();
-    if (!platform::WritePng(apps::DrawIcon(size), path, platform::PngChannels::Rgba, error)) {
+    if (!host::WritePng(apps::DrawIcon(size), path, host::PngChannels::Rgba, error)) {
       std::fprintf(stderr, "golf_icon: %s\n", error.c_str());
       return 1;
     }

@@ -151,9 +151,9 @@ bool SetValue(const OptionRow& row, std::string_view value, Options& options) {
       return ParseWhole(value, 0, kMaxVolumePercent, options.volumePercent);
     case Kind::Scaling:
       if (value == "smooth") {
-        options.scaling = platform::ScalingMode::Smooth;
+        options.scaling = host::ScalingMode::Smooth;
       } else if (value == "integer") {
-        options.scaling = platform::ScalingMode::Integer;
+        options.scaling = host::ScalingMode::Integer;
       } else {
         return false;
       }
@@ -289,7 +289,7 @@ std::string SettingValue(std::string_view key, const Options& options) {
       return ec == std::errc{} ? std::string(digits.data(), end) : std::string("1");
     }
     case Kind::Scaling:
-      return options.scaling == platform::ScalingMode::Integer ? "integer" : "smooth";
+      return options.scaling == host::ScalingMode::Integer ? "integer" : "smooth";
     case Kind::Toggle:
       return options.*(row->flag) ? "yes" : "no";
     case Kind::Switch:

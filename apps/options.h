@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/picture_layout.h"
 #include "manual/page.h"
-#include "platform/picture_layout.h"
 
 namespace apps {
 
@@ -34,7 +34,7 @@ struct Options {
   double speed = 1.0;  // times the original's pace
   int volumePercent = 100;
   bool mute = false;
-  platform::ScalingMode scaling = platform::ScalingMode::Smooth;
+  host::ScalingMode scaling = host::ScalingMode::Smooth;
   bool pauseInBackground = true;  // the game stands still while the window is away
   bool help = false;
   bool version = false;

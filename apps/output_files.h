@@ -1,5 +1,5 @@
-// The files the program was asked to write and read, through the platform's one
-// write-whole routine (platform/whole_file.h).
+// The files the program was asked to write and read, through the host's one
+// write-whole routine (host/files/whole_file.h).
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace apps {
 // bytes), and little enough to read into memory at once.
 constexpr std::uintmax_t kMaxKeyFileBytes = 64 * 1024 * 1024;
 
-// Text written whole or not at all by platform::WriteFileWhole.
+// Text written whole or not at all by host::WriteFileWhole.
 bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error);
 
 // The whole of a key file, which must be a regular file of at most

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/whole_file.h"
+#include "host/files/whole_file.h"
 
 namespace apps {
 
@@ -60,7 +60,7 @@ std::optional<fs::path> UserDirsEntry(const Environment& env) {
   std::vector<std::uint8_t> bytes;
   std::string error;
   // A missing or unreadable file (a FIFO, a folder) just names no folder.
-  if (!platform::ReadRegularFile(config / "user-dirs.dirs", kMaxUserDirsBytes, bytes, error)) {
+  if (!host::ReadRegularFile(config / "user-dirs.dirs", kMaxUserDirsBytes, bytes, error)) {
     return std::nullopt;
   }
   return PicturesEntry(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),

@@ -25,14 +25,15 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
-#include "platform/headless/headless_host.h"
+#include "host/files/whole_file.h"
+#include "host/headless/headless_host.h"
+#include "host/png_writer.h"
+#include "host/scan_out.h"
+#include "host/wav_recorder.h"
+#include "host/window/window_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
-#include "platform/png_writer.h"
-#include "platform/scan_out.h"
 #include "platform/speaker.h"
-#include "platform/whole_file.h"
-#include "platform/window/window_host.h"
 #include "savegame/saved_game_check.h"
 
 namespace apps {
@@ -72,23 +73,22 @@ class Session {
     snapshotsWritten_ = true;
     std::string error;
     if (!options_.screenshot.empty()) {
-      platform::Frame frame;
-      platform::ScanOut(pc_->Screen(), pc_->Now(), frame);
-      if (!platform::WritePng(frame, options_.screenshot, error)) Fail(error);
+      host::Frame frame;
+      host::ScanOut(pc_->Screen(), pc_->Now(), frame);
+      if (!host::WritePng(frame, options_.screenshot, error)) Fail(error);
     }
     if (!options_.state.empty() &&
         !WriteWholeFile(options_.state, StateJson(*state_, pc_->Screen(), pc_->Now()), error)) {
       Fail(error);
     }
-    if (!options_.dumpMap.empty() &&
-        !platform::WriteFileWhole(options_.dumpMap, state_->Map, error)) {
+    if (!options_.dumpMap.empty() && !host::WriteFileWhole(options_.dumpMap, state_->Map, error)) {
       Fail(error);
     }
   }
 
   // Print Screen in the window: the picture shown goes into `folder` under a name of
   // its own, which is said on standard output; a failure is said and the game goes on.
-  void TakeScreenshot(const platform::Frame& frame, const std::filesystem::path& folder) const {
+  void TakeScreenshot(const host::Frame& frame, const std::filesystem::path& folder) const {
     const std::time_t now = std::time(nullptr);
     std::tm when{};
     localtime_r(&now, &when);
@@ -175,7 +175,7 @@ class Session {
   const Options& options_;
   const GameDirectories& dirs_;
   std::unique_ptr<core::GameState> state_;
-  platform::WavRecorder wav_;
+  host::WavRecorder wav_;
   platform::Pc* pc_ = nullptr;
   platform::RecordingKeys* recording_ = nullptr;
   bool snapshotsWritten_ = false;
@@ -209,11 +209,11 @@ Options WindowSessionOptions(const std::vector<std::string>& args,
 }
 
 // Writes back into the settings file what the player changed in the window.
-void RememberSettings(const platform::WindowHost& host,
+void RememberSettings(const host::WindowHost& host,
                       const std::optional<std::filesystem::path>& path, const std::string& program,
                       const std::function<void(const std::string&)>& report) {
-  const platform::WindowSettings opened = host.OpenedWith();
-  const platform::WindowSettings now = host.Settings();
+  const host::WindowSettings opened = host.OpenedWith();
+  const host::WindowSettings now = host.Settings();
   if (!path || now == opened) return;
   Options left;
   left.scale = now.scale;
@@ -298,12 +298,12 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   if (options.headless) {
     // The keys of the key file, if any; at the first keyboard check after them (or
     // after a closing line's empty checks) the session ends.
-    platform::HeadlessHost host;
+    host::HeadlessHost host;
     platform::ScriptedKeys keys(std::move(script), [&session] { session.EndSession(); });
     return session.Play(host, keys, nullptr);
   }
 
-  platform::WindowOptions windowOptions;
+  host::WindowOptions windowOptions;
   windowOptions.program = program;
   windowOptions.baseWidth = WindowBaseWidth(info.profile);
   windowOptions.baseHeight = WindowBaseHeight(info.profile);
@@ -316,18 +316,17 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   windowOptions.scaling = options.scaling;
   windowOptions.pauseInBackground = options.pauseInBackground;
   windowOptions.icon = DrawIcon(kWindowIconPixels);
-  std::unique_ptr<platform::WindowHost> host;
+  std::unique_ptr<host::WindowHost> host;
   try {
-    host = std::make_unique<platform::WindowHost>(windowOptions);
-  } catch (const platform::WindowError& error) {
+    host = std::make_unique<host::WindowHost>(windowOptions);
+  } catch (const host::WindowError& error) {
     report(std::string(error.what()) + "; --headless runs without a window");
     return kExitFailed;
   }
   if (!host->ScaleNotice().empty()) report(host->ScaleNotice());
   host->SetOnClose([&session] { session.WriteSnapshots(); });
-  host->SetOnScreenshot(
-      [&session, pictures = PicturesDirectory(env, choice.dirs->data)](
-          const platform::Frame& frame) { session.TakeScreenshot(frame, pictures); });
+  host->SetOnScreenshot([&session, pictures = PicturesDirectory(env, choice.dirs->data)](
+                            const host::Frame& frame) { session.TakeScreenshot(frame, pictures); });
   // A key file plays first; the keyboard takes over once it has run out, unless it
   // ends with a close, where the recorded window was closed and the session ends.
   const bool scriptCloses = !script.empty() && script.back().close;

@@ -2,14 +2,14 @@
 
 #include "apps/data_dirs.h"
 #include "apps/options.h"
-#include "platform/window/host_key_help.h"
-#include "platform/window/window_title.h"
+#include "host/window/host_key_help.h"
+#include "host/window/window_title.h"
 
 namespace apps {
 
 namespace {
 
-using platform::kProductName;
+using host::kProductName;
 
 manual::Section GameKeys() {
   manual::Section section;
@@ -43,7 +43,7 @@ manual::Section WindowKeys() {
       "While the window is hidden or another window has the keyboard, the game stands still "
       "and the title says so (unless --no-pause-in-background is given); its clock stands "
       "still too, so nothing in the game changes."};
-  for (const platform::HostKeyHelp& key : platform::HostKeysHelp()) {
+  for (const host::HostKeyHelp& key : host::HostKeysHelp()) {
     section.items.push_back({key.keys, "", key.does});
   }
   return section;

@@ -5,11 +5,11 @@
 #include <streambuf>
 #include <string>
 
-#include "platform/whole_file.h"
+#include "host/files/whole_file.h"
 
 namespace apps {
 
-// A recording is written like every other output (platform/whole_file.h): to a
+// A recording is written like every other output (host/files/whole_file.h): to a
 // temporary file beside its name, renamed over the name when the session ends, so
 // the name never holds a partial recording. Each line reaches the temporary file
 // as soon as the recorder flushes it, so after a crash that file holds every
@@ -31,7 +31,7 @@ class RecordingFile {
   // Collects what is written and hands it to the file at each flush. After a
   // failed write it takes nothing more and keeps the reason.
   struct LineBuffer final : std::streambuf {
-    platform::OutputFile file;
+    host::OutputFile file;
     std::string pending;
     std::string error;
 

@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/png_writer.h"
-#include "platform/whole_file.h"
+#include "host/files/whole_file.h"
+#include "host/png_writer.h"
 
 namespace apps {
 
@@ -21,12 +21,11 @@ std::string ScreenshotName(const std::string& program, const std::tm& when, int 
   return name + ".png";
 }
 
-bool WriteScreenshot(const platform::Frame& frame, const fs::path& folder,
-                     const std::string& program, const std::tm& when, fs::path& written,
-                     std::string& error) {
+bool WriteScreenshot(const host::Frame& frame, const fs::path& folder, const std::string& program,
+                     const std::tm& when, fs::path& written, std::string& error) {
   std::vector<std::uint8_t> png;
   std::string why;
-  if (!platform::EncodePng(frame, platform::PngChannels::Rgb, png, why)) {
+  if (!host::EncodePng(frame, host::PngChannels::Rgb, png, why)) {
     error = "cannot take a screenshot: " + why;
     return false;
   }
@@ -41,7 +40,7 @@ bool WriteScreenshot(const platform::Frame& frame, const fs::path& folder,
     const fs::path path = folder / ScreenshotName(program, when, number);
     // Anything at the name stays, a link or a device included: on to the next.
     if (fs::exists(fs::symlink_status(path, ec))) continue;
-    if (platform::WriteFileWhole(path, png, error, platform::WhenPresent::Refuse)) {
+    if (host::WriteFileWhole(path, png, error, host::WhenPresent::Refuse)) {
       written = path;
       return true;
     }

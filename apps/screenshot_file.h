@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/scan_out.h"
+#include "host/scan_out.h"
 
 namespace apps {
 
@@ -21,7 +21,7 @@ std::string ScreenshotName(const std::string& program, const std::tm& when, int 
 // ScreenshotName that is free, through the one write-whole routine; a name taken
 // meanwhile by another run is passed over too. True with the path in `written`;
 // false with the reason in `error`.
-bool WriteScreenshot(const platform::Frame& frame, const std::filesystem::path& folder,
+bool WriteScreenshot(const host::Frame& frame, const std::filesystem::path& folder,
                      const std::string& program, const std::tm& when,
                      std::filesystem::path& written, std::string& error);
 

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "apps/output_files.h"
-#include "platform/whole_file.h"
+#include "host/files/whole_file.h"
 
 namespace apps {
 
@@ -39,7 +39,7 @@ bool ReadSettingsFile(const fs::path& path, std::string& text, std::string& erro
   if (!fs::exists(fs::symlink_status(path, ec))) return true;
   std::vector<std::uint8_t> bytes;
   std::string why;
-  if (!platform::ReadRegularFile(path, kMaxSettingsBytes, bytes, why)) {
+  if (!host::ReadRegularFile(path, kMaxSettingsBytes, bytes, why)) {
     error = "cannot read the settings file " + path.string() + ": " + why;
     return false;
   }

@@ -25,10 +25,10 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
+#include "host/web/web_host.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
-#include "platform/web/web_host.h"
 #include "savegame/saved_game_check.h"
 
 namespace {
@@ -71,11 +71,11 @@ std::optional<std::vector<platform::ScriptedKey>> ReadReplay(const std::string& 
   std::string text;
   std::string error;
   if (!apps::ReadKeyFile(path, text, error)) {
-    platform::ShowPageMessage("the key file " + shown + " cannot be read: " + error, true);
+    host::ShowPageMessage("the key file " + shown + " cannot be read: " + error, true);
     return std::nullopt;
   }
   std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
-  if (!keys) platform::ShowPageMessage("the key file " + shown + ": " + error, true);
+  if (!keys) host::ShowPageMessage("the key file " + shown + ": " + error, true);
   return keys;
 }
 
@@ -111,16 +111,16 @@ int main(int argc, char** argv) {
     script = std::move(*keys);
   }
 
-  platform::WebOptions options;
+  host::WebOptions options;
   options.programName = profile->programName;
   options.turnSeconds = profile->machine.turnSeconds;
   if (!request.speed.empty() && !apps::ParseSpeed(request.speed, options.speed)) {
-    platform::ShowPageMessage("speed=" + platform::ShownText(request.speed) +
-                                  " is not a speed from 0.01 to 100, so the game runs at "
-                                  "the original's pace",
-                              false);
+    host::ShowPageMessage("speed=" + platform::ShownText(request.speed) +
+                              " is not a speed from 0.01 to 100, so the game runs at "
+                              "the original's pace",
+                          false);
   }
-  platform::WebHost host(options);
+  host::WebHost host(options);
   const std::filesystem::path course = "/course";
   const std::filesystem::path data = host.OpenDataFolder();
   std::string error;

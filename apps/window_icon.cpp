@@ -68,15 +68,15 @@ CellMap IconCells() {
 std::uint32_t CellPixel(std::uint8_t cell, int x, int y) {
   if (cell == kNothing) return kTransparent;
   constexpr std::uint32_t kOpaque = 0xFF000000u;
-  if (cell == kRim) return kOpaque | platform::kCgaColours[2];
+  if (cell == kRim) return kOpaque | host::kCgaColours[2];
   constexpr int kBrightPalette0[] = {0, 10, 12, 14};
-  return kOpaque | platform::kCgaColours[kBrightPalette0[display::cga320::CellColour(cell, x, y)]];
+  return kOpaque | host::kCgaColours[kBrightPalette0[display::cga320::CellColour(cell, x, y)]];
 }
 
 }  // namespace
 
-platform::Frame DrawIcon(int size) {
-  platform::Frame icon;
+host::Frame DrawIcon(int size) {
+  host::Frame icon;
   icon.width = size;
   icon.height = size;
   icon.pixels.assign(static_cast<std::size_t>(size) * size, kTransparent);

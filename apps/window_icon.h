@@ -1,7 +1,7 @@
 // The programs' icon: the pin and flag on a green, drawn from the course's own art.
 #pragma once
 
-#include "platform/scan_out.h"
+#include "host/scan_out.h"
 
 namespace apps {
 
@@ -10,6 +10,6 @@ namespace apps {
 // hole, blowing to the right) in the colours the hole picture gives those cells,
 // each cell a block of whole pixels; sizes that are not a multiple of 16 keep the
 // largest whole blocks and a transparent border.
-platform::Frame DrawIcon(int size);
+host::Frame DrawIcon(int size);
 
 }  // namespace apps

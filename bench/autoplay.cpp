@@ -24,7 +24,7 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     bench::PlanningKeys planning(*state, planner, static_cast<std::uint8_t>(skill), std::cerr);
     std::ostringstream keys;
     platform::RecordingKeys recording(planning, keys);
-    platform::HeadlessHost host;
+    host::HeadlessHost host;
     const fs::path data = FreshDataFolder(course);
     platform::PcConfig config;
     config.directory = course;

@@ -15,10 +15,10 @@
 #include "course/hole_loader.h"
 #include "course/run_length.h"
 #include "display/display.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
+#include "host/scan_out.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
-#include "platform/scan_out.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ struct Machine {
   }
 
   std::filesystem::path dir;
-  platform::HeadlessHost host;
+  host::HeadlessHost host;
   platform::ScriptedKeys keys{{}, [] {}};
   std::unique_ptr<platform::Pc> pc;
   std::unique_ptr<core::GameState> state;
@@ -96,10 +96,10 @@ BENCHMARK(BM_RenderHole);
 void BM_RenderHoleAndScanOut(benchmark::State& state) {
   Machine m;
   m.state->Map = TypicalHole();
-  platform::Frame frame;
+  host::Frame frame;
   for (auto _ : state) {
     display::RenderHole(*m.ctx);
-    platform::ScanOut(m.pc->Screen(), m.pc->Now(), frame);
+    host::ScanOut(m.pc->Screen(), m.pc->Now(), frame);
     benchmark::DoNotOptimize(frame.pixels.data());
     benchmark::ClobberMemory();
   }

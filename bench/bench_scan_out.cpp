@@ -6,13 +6,13 @@
 #include <cstring>
 #include <vector>
 
+#include "host/scan_out.h"
 #include "platform/font.h"
-#include "platform/scan_out.h"
 #include "platform/video_bios.h"
 
 namespace {
 
-using platform::Frame;
+using host::Frame;
 using platform::VideoBios;
 using platform::VideoMemory;
 using platform::VideoSegment;

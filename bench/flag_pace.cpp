@@ -12,7 +12,7 @@
 #include "core/build_profile.h"
 #include "core/context.h"
 #include "display/display.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/turns.h"
@@ -29,7 +29,7 @@ const core::BuildProfile* build = &core::Golf320Profile();
 // The turns that the shot panel takes on `hole` when its key comes after
 // `emptyChecks` empty keyboard checks.
 platform::Turns PanelTurns(std::uint8_t hole, int emptyChecks) {
-  platform::HeadlessHost host;
+  host::HeadlessHost host;
   std::string error;
   auto script = platform::ParseKeyScript(std::to_string(emptyChecks) + " enter\n", error).value();
   platform::ScriptedKeys keys(std::move(script), [] {});

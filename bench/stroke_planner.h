@@ -11,7 +11,7 @@
 #include "core/build_profile.h"
 #include "core/context.h"
 #include "core/game_state.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 
@@ -58,7 +58,7 @@ class StrokePlanner {
 
   const core::BuildProfile& build_;
   std::uint16_t barPositions_;
-  platform::HeadlessHost host_;
+  host::HeadlessHost host_;
   platform::ScriptedKeys noKeys_;
   std::unique_ptr<platform::Pc> pc_;
   std::unique_ptr<core::GameState> scratch_;

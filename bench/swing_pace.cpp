@@ -23,11 +23,11 @@
 #include "core/context.h"
 #include "display/display.h"
 #include "display/screen.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
+#include "host/window/window_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/turns.h"
-#include "platform/window/window_host.h"
 #include "shot/club_face.h"
 #include "shot/flight.h"
 #include "shot/power_bar.h"
@@ -80,8 +80,8 @@ double TurnsToMs(platform::Turns turns) {
   return static_cast<double>(turns) * build->machine.turnSeconds * 1e3;
 }
 
-platform::WindowOptions WindowOf(int scale) {
-  platform::WindowOptions options;
+host::WindowOptions WindowOf(int scale) {
+  host::WindowOptions options;
   options.program = "swing pace";
   options.baseWidth = build->pictureWidth;
   options.baseHeight = build->pictureWidth * 3 / 4;
@@ -95,9 +95,9 @@ platform::WindowOptions WindowOf(int scale) {
 // on a machine of its own: a window of its own too, so the pacing starts afresh.
 template <typename Stage>
 Timed Time(bool window, int emptyChecks, int skill, int club, Stage stage) {
-  platform::HeadlessHost headless;
-  std::unique_ptr<platform::WindowHost> windowHost;
-  if (window) windowHost = std::make_unique<platform::WindowHost>(WindowOf(1));
+  host::HeadlessHost headless;
+  std::unique_ptr<host::WindowHost> windowHost;
+  if (window) windowHost = std::make_unique<host::WindowHost>(WindowOf(1));
   platform::Host& host = window ? static_cast<platform::Host&>(*windowHost) : headless;
   Machine m(host, emptyChecks, skill, club);
   const platform::Turns start = m.pc->Now();
@@ -143,7 +143,7 @@ double CpuSeconds() {
 
 // Flies the drive again and again in a window for `seconds` of wall time.
 int FlightCpu(double seconds) {
-  platform::WindowHost host(WindowOf(build->pictureWidth == 640 ? 2 : 3));
+  host::WindowHost host(WindowOf(build->pictureWidth == 640 ? 2 : 3));
   Machine m(host, 0, 1, 0);
   const double cpuStart = CpuSeconds();
   const auto wallStart = std::chrono::steady_clock::now();
@@ -194,8 +194,8 @@ int main(int argc, char** argv) {
       const Timed barSteps = Steps(window, positions - 20, skill, club.club, bar);
       const Timed sweep = Steps(window, positions, skill, club.club, bar);
       std::printf("%-6d %-7s | %9.2f ms %11.0f ms | %9.3f ms %13.0f ms |", skill, club.name,
-                  faceTurn.virtualMs / 32, faceTurn.virtualMs, barSteps.virtualMs / (positions - 20),
-                  sweep.virtualMs);
+                  faceTurn.virtualMs / 32, faceTurn.virtualMs,
+                  barSteps.virtualMs / (positions - 20), sweep.virtualMs);
       if (window) {
         std::printf(" face turn %5.0f ms, sweep %5.0f ms", faceTurn.wallMs, sweep.wallMs);
       }

@@ -4,8 +4,8 @@
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/layers.txt golf_layer_lines REGEX "^[a-z/]+:")
 
-# golf_unit_library(UNIT OUT): the library name of a unit ("platform/window" is
-# golf_platform_window).
+# golf_unit_library(UNIT OUT): the library name of a unit ("host/window" is
+# golf_host_window).
 function(golf_unit_library unit out)
   string(REPLACE "/" "_" name "golf_${unit}")
   set(${out} ${name} PARENT_SCOPE)

@@ -17,10 +17,10 @@ constexpr std::size_t kMapBufferBytes = kMapCells + kTrailerBytes;  // 64,018
 
 // Offsets of the trailer's fields in the map buffer.
 namespace trailer {
-constexpr std::size_t kHoleNumber = 64000;  // two characters; "00" title, "99" range
-constexpr std::size_t kPar = 64002;         // one digit
-constexpr std::size_t kYards = 64003;       // three digits
-constexpr std::size_t kHandicap = 64006;    // two characters
+constexpr std::size_t kHoleNumber = 64000;     // two characters; "00" title, "99" range
+constexpr std::size_t kPar = 64002;            // one digit
+constexpr std::size_t kYards = 64003;          // three digits
+constexpr std::size_t kHandicap = 64006;       // two characters
 constexpr std::size_t kCupCandidates = 64008;  // four little-endian MapOffsets
 constexpr std::size_t kTee = 64016;            // little-endian MapOffset
 }  // namespace trailer

@@ -4,9 +4,13 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <system_error>
+#include <utility>
+#include <vector>
 
-#include "platform/whole_file.h"
+#include "host/files/whole_file.h"
 
 namespace platform {
 
@@ -92,56 +96,85 @@ std::string Fcb::DottedName() const {
   return extension.empty() ? stem : stem + "." + extension;
 }
 
-struct DosFiles::OpenFile {
+namespace {
+
+// A file the game has open: all of it, read when it was opened or built by its
+// writes, and written back whole at close when it changed.
+struct OpenFile {
   std::uint32_t handle = 0;
   std::filesystem::path path;
   std::vector<std::uint8_t> bytes;
   bool dirty = false;
 };
 
-DosFiles::DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory)
-    : directory_(std::move(directory)),
-      dataDirectory_(dataDirectory.empty() ? directory_ : std::move(dataDirectory)),
-      openTemp_(CreateTempFile) {}
+}  // namespace
+
+struct DosFiles::State {
+  State(std::filesystem::path course, std::filesystem::path data)
+      : directory(std::move(course)),
+        dataDirectory(data.empty() ? directory : std::move(data)),
+        openTemp(host::CreateTempFile) {}
+
+  const std::filesystem::path& FolderFor(const Fcb& fcb) const {
+    return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory : dataDirectory;
+  }
+  std::filesystem::path Resolve(const Fcb& fcb) const {
+    if (!Allowed(fcb)) return {};
+    return FindInFolder(FolderFor(fcb), fcb.DottedName());
+  }
+  OpenFile* Find(const Fcb& fcb);
+  OpenFile& Attach(Fcb& fcb, std::filesystem::path path, std::vector<std::uint8_t> bytes);
+  void Forget(std::uint32_t handle) {
+    std::erase_if(open,
+                  [handle](const std::unique_ptr<OpenFile>& f) { return f->handle == handle; });
+  }
+
+  std::filesystem::path directory;
+  std::filesystem::path dataDirectory;
+  std::vector<std::unique_ptr<OpenFile>> open;
+  std::uint32_t nextHandle = 1;
+  host::TempFileOpener openTemp;
+  std::map<std::string, std::string> openFailures;   // by upper-case name
+  std::map<std::string, std::string> writeFailures;  // by upper-case name
+};
+
+DosFiles::DosFiles(std::string directory, std::string dataDirectory)
+    : state_(std::make_unique<State>(std::move(directory), std::move(dataDirectory))) {}
 
 DosFiles::~DosFiles() = default;
 
-void DosFiles::SetTempFileOpener(TempFileOpener opener) {
-  openTemp_ = opener ? std::move(opener) : TempFileOpener(CreateTempFile);
-}
+std::string DosFiles::Directory() const { return state_->directory.string(); }
 
-const std::filesystem::path& DosFiles::FolderFor(const Fcb& fcb) const {
-  return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory_ : dataDirectory_;
+void DosFiles::SetTempFileOpener(TempFileOpener opener) {
+  if (!opener) {
+    state_->openTemp = host::CreateTempFile;
+    return;
+  }
+  state_->openTemp = [opener = std::move(opener)](const std::filesystem::path& temp) {
+    return opener(temp.string());
+  };
 }
 
 bool DosFiles::Allowed(const Fcb& fcb) {
   return Classify(UpperCase(fcb.DottedName())) != NameKind::NotAllowed;
 }
 
-std::filesystem::path DosFiles::Resolve(const Fcb& fcb) const {
-  if (!Allowed(fcb)) return {};
-  return FindInFolder(FolderFor(fcb), fcb.DottedName());
-}
+std::string DosFiles::Resolve(const Fcb& fcb) const { return state_->Resolve(fcb).string(); }
 
-DosFiles::OpenFile* DosFiles::Find(const Fcb& fcb) {
+OpenFile* DosFiles::State::Find(const Fcb& fcb) {
   if (fcb.handle == 0) return nullptr;
-  for (const std::unique_ptr<OpenFile>& file : open_) {
+  for (const std::unique_ptr<OpenFile>& file : open) {
     if (file->handle == fcb.handle) return file.get();
   }
   return nullptr;
 }
 
-void DosFiles::Forget(std::uint32_t handle) {
-  std::erase_if(open_,
-                [handle](const std::unique_ptr<OpenFile>& f) { return f->handle == handle; });
-}
-
-DosFiles::OpenFile& DosFiles::Attach(Fcb& fcb, std::filesystem::path path,
-                                     std::vector<std::uint8_t> bytes) {
+OpenFile& DosFiles::State::Attach(Fcb& fcb, std::filesystem::path path,
+                                  std::vector<std::uint8_t> bytes) {
   if (fcb.handle != 0) Forget(fcb.handle);
   auto file = std::make_unique<OpenFile>();
-  file->handle = nextHandle_++;
-  if (nextHandle_ == 0) nextHandle_ = 1;
+  file->handle = nextHandle++;
+  if (nextHandle == 0) nextHandle = 1;
   file->path = std::move(path);
   file->bytes = std::move(bytes);
   fcb.handle = file->handle;
@@ -149,70 +182,66 @@ DosFiles::OpenFile& DosFiles::Attach(Fcb& fcb, std::filesystem::path path,
   fcb.currentRecord = 0;
   fcb.recordSize = 128;
   fcb.fileSize = static_cast<std::uint32_t>(file->bytes.size());
-  open_.push_back(std::move(file));
-  return *open_.back();
+  open.push_back(std::move(file));
+  return *open.back();
 }
 
 bool DosFiles::Open(Fcb& fcb) {
   if (!Allowed(fcb)) return false;
-  std::filesystem::path path = Resolve(fcb);
+  std::filesystem::path path = state_->Resolve(fcb);
   std::vector<std::uint8_t> bytes;
   std::string error;
   if (path.empty()) {
-    error = "cannot read " + (FolderFor(fcb) / fcb.DottedName()).string() + ": " +
+    error = "cannot read " + (state_->FolderFor(fcb) / fcb.DottedName()).string() + ": " +
             std::strerror(ENOENT);
-  } else if (ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
-    openFailures_.erase(UpperCase(fcb.DottedName()));
-    Attach(fcb, std::move(path), std::move(bytes));
+  } else if (host::ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
+    state_->openFailures.erase(UpperCase(fcb.DottedName()));
+    state_->Attach(fcb, std::move(path), std::move(bytes));
     return true;
   }
-  openFailures_[UpperCase(fcb.DottedName())] = error;
+  state_->openFailures[UpperCase(fcb.DottedName())] = error;
   return false;
 }
 
 std::string DosFiles::WhyNotOpened(const Fcb& fcb) const {
-  const auto it = openFailures_.find(UpperCase(fcb.DottedName()));
-  return it == openFailures_.end() ? std::string() : it->second;
+  const auto it = state_->openFailures.find(UpperCase(fcb.DottedName()));
+  return it == state_->openFailures.end() ? std::string() : it->second;
 }
 
 std::string DosFiles::WhyNotWritten(const Fcb& fcb) const {
-  const auto it = writeFailures_.find(UpperCase(fcb.DottedName()));
-  return it == writeFailures_.end() ? std::string() : it->second;
+  const auto it = state_->writeFailures.find(UpperCase(fcb.DottedName()));
+  return it == state_->writeFailures.end() ? std::string() : it->second;
 }
 
 bool DosFiles::Create(Fcb& fcb) {
   if (!Allowed(fcb)) return false;
-  std::filesystem::path path = Resolve(fcb);
-  if (path.empty()) path = FolderFor(fcb) / fcb.DottedName();
-  Attach(fcb, std::move(path), {}).dirty = true;
+  std::filesystem::path path = state_->Resolve(fcb);
+  if (path.empty()) path = state_->FolderFor(fcb) / fcb.DottedName();
+  state_->Attach(fcb, std::move(path), {}).dirty = true;
   return true;
 }
 
 bool DosFiles::Close(Fcb& fcb) {
-  OpenFile* file = Find(fcb);
+  OpenFile* file = state_->Find(fcb);
   if (file == nullptr) return false;
   bool ok = true;
   if (file->dirty) {
     std::string error;
-    ok = ReplaceWhole(file->path, file->bytes, error);
+    ok = host::WriteFileWhole(file->path, file->bytes, error, host::WhenPresent::Replace,
+                              state_->openTemp);
     if (ok) {
-      writeFailures_.erase(UpperCase(fcb.DottedName()));
+      state_->writeFailures.erase(UpperCase(fcb.DottedName()));
     } else {
-      writeFailures_[UpperCase(fcb.DottedName())] = error;
+      state_->writeFailures[UpperCase(fcb.DottedName())] = error;
     }
   }
-  Forget(fcb.handle);
+  state_->Forget(fcb.handle);
   fcb.handle = 0;
   return ok;
 }
 
-bool DosFiles::ReplaceWhole(const std::filesystem::path& target,
-                            const std::vector<std::uint8_t>& bytes, std::string& error) {
-  return WriteFileWhole(target, bytes, error, WhenPresent::Replace, openTemp_);
-}
-
 bool DosFiles::Delete(Fcb& fcb) {
-  const std::filesystem::path path = Resolve(fcb);
+  const std::filesystem::path path = state_->Resolve(fcb);
   std::error_code ec;
   if (path.empty() || std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) {
     return false;
@@ -221,15 +250,17 @@ bool DosFiles::Delete(Fcb& fcb) {
 }
 
 bool DosFiles::Rename(const Fcb& from, const Fcb& to) {
-  if (!Allowed(from) || !Allowed(to) || FolderFor(from) != FolderFor(to)) return false;
-  const std::filesystem::path source = Resolve(from);
+  if (!Allowed(from) || !Allowed(to) || state_->FolderFor(from) != state_->FolderFor(to)) {
+    return false;
+  }
+  const std::filesystem::path source = state_->Resolve(from);
   std::error_code ec;
   if (source.empty() ||
       std::filesystem::is_directory(std::filesystem::symlink_status(source, ec))) {
     return false;
   }
-  std::filesystem::path target = Resolve(to);
-  if (target.empty()) target = FolderFor(to) / to.DottedName();
+  std::filesystem::path target = state_->Resolve(to);
+  if (target.empty()) target = state_->FolderFor(to) / to.DottedName();
   if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec))) return false;
   std::filesystem::rename(source, target, ec);
   return !ec;
@@ -249,7 +280,7 @@ void DosFiles::Advance(Fcb& fcb) {
 }
 
 ReadResult DosFiles::SequentialRead(Fcb& fcb) {
-  OpenFile* file = Find(fcb);
+  OpenFile* file = state_->Find(fcb);
   if (file == nullptr) return ReadResult::EndOfFile;
   const std::uint64_t offset = RecordOffset(fcb);
   if (offset >= file->bytes.size() || fcb.recordSize == 0) return ReadResult::EndOfFile;
@@ -266,7 +297,7 @@ ReadResult DosFiles::SequentialRead(Fcb& fcb) {
 }
 
 bool DosFiles::SequentialWrite(Fcb& fcb) {
-  OpenFile* file = Find(fcb);
+  OpenFile* file = state_->Find(fcb);
   if (file == nullptr || fcb.recordSize == 0) return false;
   const std::uint64_t offset = RecordOffset(fcb);
   const std::uint64_t end = offset + fcb.recordSize;

@@ -3,15 +3,10 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
-
-#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -44,14 +39,15 @@ enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 
 // resumed is set aside; matched without regard to case), so no name can reach
 // outside the game's directory. A file is read whole when it is opened, and only a
 // regular file (or a link to one) of at most 1 MiB is opened at all. A file the
-// game writes is written through platform::OutputFile at close: to a fresh
+// game writes is written through host::OutputFile at close: to a fresh
 // temporary file beside its name, flushed, and renamed over it, so it is replaced
-// whole or not at all.
+// whole or not at all. The host's files are reached only from dos_files.cpp, so a
+// game file that includes this header sees none of them.
 class DosFiles {
  public:
   // Course files come from `directory`; SAVEGOLF.DAT and the top-ten tables from
   // `dataDirectory` (the same folder when empty).
-  explicit DosFiles(std::filesystem::path directory, std::filesystem::path dataDirectory = {});
+  explicit DosFiles(std::string directory, std::string dataDirectory = {});
   ~DosFiles();
   DosFiles(const DosFiles&) = delete;
   DosFiles& operator=(const DosFiles&) = delete;
@@ -69,11 +65,11 @@ class DosFiles {
   ReadResult SequentialRead(Fcb& fcb);
   bool SequentialWrite(Fcb& fcb);  // false: no room or not open
 
-  const std::filesystem::path& Directory() const { return directory_; }
+  std::string Directory() const;
 
   // The host path a DOS name resolves to, or empty when the name is not one of the
   // game's names. Exposed for tests and for the start-up's course lookup.
-  std::filesystem::path Resolve(const Fcb& fcb) const;
+  std::string Resolve(const Fcb& fcb) const;
 
   // Why the last open of this name failed ("cannot read PATH: REASON"); empty when
   // it did not fail, or a later open succeeded. The program names an unreadable
@@ -84,31 +80,22 @@ class DosFiles {
   std::string WhyNotWritten(const Fcb& fcb) const;
 
   // Opens the temporary file a close writes before renaming it over the target
-  // (platform::CreateTempFile). Tests replace it to make the write fail as a full
-  // disk does; an empty function restores the ordinary one.
-  using TempFileOpener = platform::TempFileOpener;
+  // (host::CreateTempFile): given the temporary file's path, it returns a writable
+  // file descriptor, or -1 with errno set. Tests replace it to make the write fail
+  // as a full disk does; an empty function restores the ordinary one.
+  using TempFileOpener = std::function<int(const std::string& temp)>;
   void SetTempFileOpener(TempFileOpener opener);
 
  private:
-  struct OpenFile;
-  OpenFile* Find(const Fcb& fcb);
-  OpenFile& Attach(Fcb& fcb, std::filesystem::path path, std::vector<std::uint8_t> bytes);
-  void Forget(std::uint32_t handle);
-  bool ReplaceWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
-                    std::string& error);
-  const std::filesystem::path& FolderFor(const Fcb& fcb) const;
+  // The folders, the open files and what failed, over the host's paths.
+  struct State;
+
   static bool Allowed(const Fcb& fcb);
   static std::uint64_t RecordOffset(const Fcb& fcb);
   static void Advance(Fcb& fcb);
 
-  std::filesystem::path directory_;
-  std::filesystem::path dataDirectory_;
   std::span<std::uint8_t> transfer_;
-  std::vector<std::unique_ptr<OpenFile>> open_;
-  std::uint32_t nextHandle_ = 1;
-  TempFileOpener openTemp_;
-  std::map<std::string, std::string> openFailures_;   // by upper-case name
-  std::map<std::string, std::string> writeFailures_;  // by upper-case name
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace platform

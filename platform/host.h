@@ -1,8 +1,9 @@
 // The one seam between the emulated PC and the machine it runs on.
 //
-// Two back ends implement it: the window back end (a real window, real-time
-// pacing, audio) and the headless back end (no window, unthrottled clock). The
-// program picks one at start-up; nothing else in the game knows which it got.
+// Three back ends implement it, in host/: the window back end (a real window,
+// real-time pacing, audio), the headless back end (no window, unthrottled clock)
+// and the web back end (a page's canvas, keys and Web Audio). The program picks one
+// at start-up; nothing else in the game knows which it got.
 #pragma once
 
 #include "platform/turns.h"

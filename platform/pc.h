@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/dos_files.h"
 #include "platform/host.h"
@@ -27,8 +27,8 @@ struct PcConfig {
   // The game's current directory, as DOS had it. The course files (HOLEnn.DAT,
   // GREENnn.DAT) are read from `directory`; the saved game and the top-ten tables
   // live in `dataDirectory`, which is the same folder when left empty.
-  std::filesystem::path directory;
-  std::filesystem::path dataDirectory;
+  std::string directory;
+  std::string dataDirectory;
   const Font* textFont = nullptr;  // font of the text modes; default 8 x 8
   MachineSpeed machine{};          // the processor the busy-waits were counted for
   ServiceCosts costs{};

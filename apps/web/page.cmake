@@ -10,7 +10,7 @@ add_library(golf_program_web STATIC ${CMAKE_CURRENT_SOURCE_DIR}/data_dirs.cpp
                                     ${CMAKE_CURRENT_SOURCE_DIR}/speed_option.cpp)
 golf_unit_depends(apps program_depends)
 # The window's and the headless back ends are not built for the page.
-list(FILTER program_depends EXCLUDE REGEX "^golf_platform_(window|headless)$")
+list(FILTER program_depends EXCLUDE REGEX "^golf_host_(window|headless)$")
 target_link_libraries(golf_program_web PUBLIC ${program_depends})
 
 add_executable(golf_web ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp)
@@ -33,7 +33,7 @@ set_target_properties(golf_web PROPERTIES
   OUTPUT_NAME golf
   SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${page_dir}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/page_glue.js;${course_files}")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/host/web/page_glue.js;${course_files}")
 
 add_custom_command(
   OUTPUT ${page_dir}/index.html

@@ -63,7 +63,7 @@ TEST(Options, ValidCommandLines) {
        With([](Options& o) {
          o.volumePercent = 40;
          o.mute = true;
-         o.scaling = platform::ScalingMode::Integer;
+         o.scaling = host::ScalingMode::Integer;
          o.pauseInBackground = false;
        })},
       {{"--volume=0", "--scaling=smooth"}, With([](Options& o) { o.volumePercent = 0; })},
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      o.speed = 1.5;
                                      o.volumePercent = 70;
                                      o.mute = true;
-                                     o.scaling = platform::ScalingMode::Integer;
+                                     o.scaling = host::ScalingMode::Integer;
                                      o.pauseInBackground = false;
                                    }),
                                    {}},
@@ -240,7 +240,7 @@ TEST(Options, SettingValuesReadBack) {
     o.speed = 0.75;
     o.volumePercent = 30;
     o.mute = true;
-    o.scaling = platform::ScalingMode::Integer;
+    o.scaling = host::ScalingMode::Integer;
     o.pauseInBackground = false;
   });
   std::string text;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_writer.h"
+#include "host/png_writer.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,8 +27,8 @@ std::tm When() {
   return when;
 }
 
-platform::Frame TestFrame(std::uint32_t colour) {
-  platform::Frame frame;
+host::Frame TestFrame(std::uint32_t colour) {
+  host::Frame frame;
   frame.width = 320;
   frame.height = 200;
   frame.pixels.assign(320 * 200, colour);
@@ -36,10 +36,10 @@ platform::Frame TestFrame(std::uint32_t colour) {
   return frame;
 }
 
-std::vector<std::uint8_t> Encoded(const platform::Frame& frame) {
+std::vector<std::uint8_t> Encoded(const host::Frame& frame) {
   std::vector<std::uint8_t> png;
   std::string error;
-  EXPECT_TRUE(platform::EncodePng(frame, platform::PngChannels::Rgb, png, error)) << error;
+  EXPECT_TRUE(host::EncodePng(frame, host::PngChannels::Rgb, png, error)) << error;
   return png;
 }
 
@@ -54,8 +54,8 @@ TEST(ScreenshotName, ProgramDateTimeAndCounter) {
 TEST(WriteScreenshot, NeverWritesOverWhatIsThere) {
   testing_support::TempDir temp;
   const fs::path folder = temp.path() / "made" / "Pictures";
-  const platform::Frame first = TestFrame(0xFF0000AA);
-  const platform::Frame second = TestFrame(0xFF00AA00);
+  const host::Frame first = TestFrame(0xFF0000AA);
+  const host::Frame second = TestFrame(0xFF00AA00);
   fs::path written;
   std::string error;
   ASSERT_TRUE(WriteScreenshot(first, folder, "golf320", When(), written, error)) << error;
@@ -88,7 +88,7 @@ TEST(WriteScreenshot, FailuresSayWhy) {
   EXPECT_EQ(error.find("cannot make the pictures folder " + (temp.path() / "file").string()), 0u)
       << error;
   // Nothing shown yet.
-  EXPECT_FALSE(WriteScreenshot(platform::Frame{}, temp.path(), "golf320", When(), written, error));
+  EXPECT_FALSE(WriteScreenshot(host::Frame{}, temp.path(), "golf320", When(), written, error));
   EXPECT_EQ(error, "cannot take a screenshot: the frame has no picture of its stated size");
   // Every name of that second taken.
   for (int number = 1; number <= apps::kMaxScreenshotsPerName; ++number) {

@@ -5,32 +5,32 @@
 #include <cstdint>
 #include <set>
 
-#include "platform/scan_out.h"
+#include "host/scan_out.h"
 
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 TEST(WindowIcon, ThePinAndTheGreenInTheHolePicturesColours) {
-  const platform::Frame icon = apps::DrawIcon(16);
+  const host::Frame icon = apps::DrawIcon(16);
   ASSERT_EQ(icon.width, 16);
   ASSERT_EQ(icon.pixels.size(), 256u);
   std::set<std::uint32_t> colours(icon.pixels.begin(), icon.pixels.end());
   // The pin's light red, the green's light green, the trap's yellow, the rim's green.
   for (const int cga : {12, 10, 14, 2}) {
-    EXPECT_TRUE(colours.count(kOpaque | platform::kCgaColours[cga])) << cga;
+    EXPECT_TRUE(colours.count(kOpaque | host::kCgaColours[cga])) << cga;
   }
   // The pole: ten cells of the pin's colour straight up from the cup.
-  const std::uint32_t pin = kOpaque | platform::kCgaColours[12];
+  const std::uint32_t pin = kOpaque | host::kCgaColours[12];
   for (int row = 3; row <= 12; ++row) EXPECT_EQ(icon.pixels[row * 16 + 6], pin) << row;
   EXPECT_EQ(icon.pixels[0], 0u) << "the corners are transparent";
   EXPECT_EQ(icon.pixels[255], 0u);
 }
 
 TEST(WindowIcon, EverySizeIsTheSmallestInWholeBlocks) {
-  const platform::Frame small = apps::DrawIcon(16);
+  const host::Frame small = apps::DrawIcon(16);
   for (const int size : {22, 24, 32, 48, 64, 128, 256}) {
-    const platform::Frame icon = apps::DrawIcon(size);
+    const host::Frame icon = apps::DrawIcon(size);
     ASSERT_EQ(icon.pixels.size(), static_cast<std::size_t>(size * size)) << size;
     const int block = size / 16;
     const int border = (size - 16 * block) / 2;

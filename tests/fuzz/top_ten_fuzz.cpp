@@ -21,7 +21,7 @@
 
 #include "core/context.h"
 #include "display/display.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/pc.h"
 #include "scoring/top_ten.h"
 #include "tests/support/temp_dir.h"
@@ -125,7 +125,7 @@ Bytes Expected(const Bytes& before, const std::string& line, const Bytes& score)
 
 struct Machine {
   testing_support::TempDir dir;
-  platform::HeadlessHost host;
+  host::HeadlessHost host;
   PlayerKeys keys;
   std::unique_ptr<platform::Pc> pc;
   std::unique_ptr<core::GameState> state = std::make_unique<core::GameState>();

@@ -9,7 +9,7 @@
 #include "core/build_profile.h"
 #include "core/context.h"
 #include "display/screen.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "tests/game/fixture_course.h"
@@ -96,7 +96,7 @@ TEST_P(HostEndsSession, EndsInTextMode) {
   std::string error;
   auto script = platform::ParseKeyScript(GetParam().script, error);
   ASSERT_TRUE(script) << error;
-  platform::HeadlessHost host;
+  host::HeadlessHost host;
   platform::ScriptedKeys keys(*script, [] { throw platform::HostQuit{}; });
   platform::PcConfig config;
   config.directory = dir.path();

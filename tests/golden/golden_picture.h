@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scan_out.h"
+#include "host/scan_out.h"
 
 namespace golden {
 
@@ -19,7 +19,7 @@ inline bool Updating() {
   return update != nullptr && std::string(update) == "1";
 }
 
-inline bool ReadPng(const std::string& path, platform::Frame& frame) {
+inline bool ReadPng(const std::string& path, host::Frame& frame) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
@@ -38,8 +38,8 @@ inline bool ReadPng(const std::string& path, platform::Frame& frame) {
 
 // Fails, naming the first few pixels that differ, unless `frame` is the picture
 // stored at `path`.
-inline void ExpectStoredPicture(const platform::Frame& frame, const std::string& path) {
-  platform::Frame stored;
+inline void ExpectStoredPicture(const host::Frame& frame, const std::string& path) {
+  host::Frame stored;
   ASSERT_TRUE(ReadPng(path, stored))
       << "cannot read " << path << "; run with GOLF_UPDATE_GOLDEN=1 to make it";
   ASSERT_EQ(stored.width, frame.width);

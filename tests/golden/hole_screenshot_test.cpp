@@ -19,8 +19,8 @@
 #include "course/run_length.h"
 #include "display/display.h"
 #include "game/title_screen.h"
-#include "platform/png_writer.h"
-#include "platform/scan_out.h"
+#include "host/png_writer.h"
+#include "host/scan_out.h"
 #include "scoring/scorecard.h"
 #include "screens/help_screen.h"
 #include "shot/choose_club.h"
@@ -188,12 +188,12 @@ TEST_P(GoldenScreenshot, MatchesTheStoredPicture) {
   golden_case.draw(rig);
   if (HasFatalFailure()) return;
 
-  platform::Frame frame;
-  platform::ScanOut(rig.pc().Screen(), rig.pc().Now(), frame);
+  host::Frame frame;
+  host::ScanOut(rig.pc().Screen(), rig.pc().Now(), frame);
 
   if (golden::Updating()) {
     std::string error;
-    ASSERT_TRUE(platform::WritePng(frame, path, error)) << error;
+    ASSERT_TRUE(host::WritePng(frame, path, error)) << error;
     GTEST_SKIP() << "rewrote " << path;
   }
   golden::ExpectStoredPicture(frame, path);

@@ -97,7 +97,7 @@ TEST(RoundReplay, EndsAlikeEveryTimeAndAsStored) {
   const std::vector<int> table = ScoreTableOf(first.state);
   ASSERT_EQ(table.size(), core::kScoreTableBytes);
 
-  platform::Frame card;
+  host::Frame card;
   ASSERT_TRUE(golden::ReadPng((firstDir.path() / "card.png").string(), card));
   if (golden::Updating()) {
     StoreScoreTable(table);

@@ -5,7 +5,10 @@
 #  - a library's headers are included only where its "library" line allows;
 #  - the game's own units include no host header, so they reach the machine only
 #    through the emulated PC, and each of their .cpp files ends its includes with
-#    core/forbidden_host_calls.h, which turns any host call into a compile error.
+#    core/forbidden_host_calls.h, which turns any host call into a compile error;
+#  - the headers of a host unit that the game's units may include (the emulated PC)
+#    include no host header and no header of another host unit, since every game
+#    file that includes them would see it too.
 # The tests, the benchmarks and the build folders are not part of the game's layers.
 # Prints every offending line and exits 1 if there is any.
 set -u
@@ -37,7 +40,7 @@ while IFS= read -r entry || [ -n "$entry" ]; do
     fail "$table:$num: neither a unit, the host line nor a library line: $entry"
   fi
 done <"$table"
-# Deepest units first, so platform/window/... is found before platform/...
+# Deepest units first, so host/window/... is found before host/...
 mapfile -t units < <(printf '%s\n' "${!allowed[@]}" | awk '{ print length, $0 }' | sort -rn | cut -d' ' -f2)
 
 # Sets `found` to the unit a path lies in, or to nothing.
@@ -49,6 +52,19 @@ unit_of() {
   done
 }
 is_host() { [[ " $host_units " == *" $1 "* ]]; }
+
+# The host units that a game unit may include: what every game file sees.
+seen_by_game=" "
+for unit in "${units[@]}"; do
+  is_host "$unit" && continue
+  for callee in ${allowed[$unit]}; do
+    if is_host "$callee" && [[ "$seen_by_game" != *" $callee "* ]]; then
+      seen_by_game+="$callee "
+    fi
+  done
+done
+is_seen_by_game() { [[ "$seen_by_game" == *" $1 "* ]]; }
+is_header() { [[ "$1" == *.h || "$1" == *.hpp ]]; }
 
 # Host headers, as patterns of the included name: the game's units do without
 # them, since the emulated PC provides all input, output, time and files.
@@ -77,7 +93,7 @@ for file in "${files[@]}"; do
   if [ -z "$found" ]; then
     fail "$file: $folder/ holds C++ sources but is not a unit of $table"
   elif [ "$folder" != "$found" ] && [[ " ${!allowed[*]} " == *" $found/"* ]]; then
-    # A unit split into units of its own (platform/ and its back ends) has no
+    # A unit split into units of its own (host/, its files and back ends) has no
     # other folders: a new one needs its own line.
     rest=${folder#"$found"/}
     fail "$file: $found/${rest%%/*}/ holds C++ sources but is not a unit of $table"
@@ -105,6 +121,10 @@ while IFS= read -r line; do
     unit_of "$target"
     [[ -n "$found" && " ${allowed[$unit]} " == *" $found "* ]] ||
       fail "$file:$num: $unit/ may not include $target"
+    if [ -n "$found" ] && [ "$found" != "$unit" ] && is_seen_by_game "$unit" &&
+      is_header "$file" && is_host "$found" && ! is_seen_by_game "$found"; then
+      fail "$file:$num: a header of $unit/ is seen by the game's units, so it may not include $target"
+    fi
     [[ "$target" == "$forbidden" && "$file" != *.cpp && "$file" != *.cc ]] &&
       fail "$file:$num: only a .cpp may include $forbidden, as its last include"
     continue
@@ -117,6 +137,8 @@ while IFS= read -r line; do
   done
   if ! is_host "$unit" && is_host_header "$target"; then
     fail "$file:$num: $unit/ may not include the host header <$target>"
+  elif is_seen_by_game "$unit" && is_header "$file" && is_host_header "$target"; then
+    fail "$file:$num: a header of $unit/ is seen by the game's units, so it may not include the host header <$target>"
   fi
 done < <(grep -nHE '^[[:space:]]*#[[:space:]]*include' "${placed[@]}" /dev/null)
 

@@ -20,14 +20,20 @@ baseline=$("$check" "$work/clean")
 # case | file | how: "new" writes the text as the file, "append" adds it | text | the message
 cases=$(
   cat <<'EOF'
-game includes a window back end|game/planted.cpp|new|#include "platform/window/window_host.h"\n\n#include "core/forbidden_host_calls.h"\n|game/ may not include platform/window/window_host.h
-the course tool includes a window back end|tools/golfcourse/planted.cpp|new|#include "platform/window/speaker_audio.h"\n|tools/ may not include platform/window/speaker_audio.h
+game includes a window back end|game/planted.cpp|new|#include "host/window/window_host.h"\n\n#include "core/forbidden_host_calls.h"\n|game/ may not include host/window/window_host.h
+the course tool includes a window back end|tools/golfcourse/planted.cpp|new|#include "host/window/speaker_audio.h"\n|tools/ may not include host/window/speaker_audio.h
+game includes the host toolkit|game/planted.cpp|new|#include "host/png_writer.h"\n\n#include "core/forbidden_host_calls.h"\n|game/ may not include host/png_writer.h
+display includes the whole-file writer|display/planted.h|new|#pragma once\n#include "host/files/whole_file.h"\n|display/ may not include host/files/whole_file.h
+the emulated PC includes the host toolkit above it|platform/planted.cpp|new|#include "host/pacer.h"\n|platform/ may not include host/pacer.h
+the host's files include the emulated PC above them|host/files/planted.cpp|new|#include "platform/pc.h"\n|host/files/ may not include platform/pc.h
+a header of the emulated PC includes a host header|platform/planted.h|new|#pragma once\n#include <filesystem>\n|a header of platform/ is seen by the game's units, so it may not include the host header <filesystem>
+a header of the emulated PC includes the whole-file writer|platform/planted.h|new|#pragma once\n#include "host/files/whole_file.h"\n|a header of platform/ is seen by the game's units, so it may not include host/files/whole_file.h
 shot includes the game flow above it|shot/planted.h|new|#pragma once\n#include "game/round.h"\n|shot/ may not include game/round.h
 a folder that is not a unit|replay/planted.cpp|new|int planted;\n|replay/ holds C++ sources but is not a unit
-a back end folder that is not a unit|platform/ega/planted.cpp|new|int planted;\n|platform/ega/ holds C++ sources but is not a unit
-SDL in display|display/planted.h|new|#pragma once\n#include <SDL.h>\n|<SDL.h> may be included only in platform/window
+a back end folder that is not a unit|host/ega/planted.cpp|new|int planted;\n|host/ega/ holds C++ sources but is not a unit
+SDL in display|display/planted.h|new|#pragma once\n#include <SDL.h>\n|<SDL.h> may be included only in host/window
 libpng in core|core/planted.h|new|#pragma once\n#include <png.h>\n|<png.h> may be included only in
-libpng in the emulated PC outside the PNG writer|platform/planted.cpp|new|#include <png.h>\n|<png.h> may be included only in
+libpng in the host toolkit outside the PNG writer|host/planted.cpp|new|#include <png.h>\n|<png.h> may be included only in
 a host header in shot|shot/planted.h|new|#pragma once\n#include <cstdio>\n|shot/ may not include the host header <cstdio>
 a game .cpp without the forbidden-calls header|sound/planted.cpp|new|#include "core/game_state.h"\n|must end its includes with "core/forbidden_host_calls.h"
 an include after the forbidden-calls header|game/round.cpp|append|#include <vector>\n|vector is included after core/forbidden_host_calls.h

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "tests/support/temp_dir.h"
@@ -56,7 +56,7 @@ class ConsoleTest : public ::testing::Test {
   }
 
   testing_support::TempDir dir_;
-  platform::HeadlessHost host_;
+  host::HeadlessHost host_;
   std::unique_ptr<platform::ScriptedKeys> keys_;
   std::unique_ptr<platform::Pc> pc_;
 };

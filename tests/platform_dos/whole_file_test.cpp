@@ -1,6 +1,6 @@
 // The one write-whole routine every output goes through, and the reading of files
 // that must be regular ones.
-#include "platform/whole_file.h"
+#include "host/files/whole_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::WriteFileWhole;
+using host::WriteFileWhole;
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -65,7 +65,7 @@ TEST(WriteFileWhole, TheTemporaryIsCreatedExclusivelyAndNeverThroughALink) {
   const fs::path planted = dir.path() / "taken";
   fs::create_symlink(dir.path() / "victim", planted);
   errno = 0;
-  EXPECT_LT(platform::CreateTempFile(planted), 0);
+  EXPECT_LT(host::CreateTempFile(planted), 0);
   EXPECT_EQ(errno, EEXIST);
   EXPECT_EQ(testing_support::ReadText(dir.path() / "victim"), "precious");
 }
@@ -139,12 +139,12 @@ TEST(WriteFileWhole, AFailedWriteOrSyncLeavesTheOldFileWhole) {
     std::vector<fs::path> temps;
     const auto opener = [&](const fs::path& temp) {
       temps.push_back(temp);
-      ::close(platform::CreateTempFile(temp));
+      ::close(host::CreateTempFile(temp));
       return c.descriptor();
     };
     std::string error;
     EXPECT_FALSE(
-        WriteFileWhole(out, Bytes("new bytes"), error, platform::WhenPresent::Replace, opener));
+        WriteFileWhole(out, Bytes("new bytes"), error, host::WhenPresent::Replace, opener));
     EXPECT_EQ(error, "cannot write " + out.string() + ": " + c.reason);
     EXPECT_EQ(testing_support::ReadText(out), "old");
     ASSERT_EQ(temps.size(), 1u);
@@ -165,18 +165,17 @@ TEST(WriteFileWhole, WhatItKeepsAndWhatItRefuses) {
   EXPECT_EQ(fs::status(secret).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
   // Keep: a file another run made first stays; a missing one is written.
-  ASSERT_TRUE(WriteFileWhole(secret, Bytes("other"), error, platform::WhenPresent::Keep)) << error;
+  ASSERT_TRUE(WriteFileWhole(secret, Bytes("other"), error, host::WhenPresent::Keep)) << error;
   EXPECT_EQ(testing_support::ReadText(secret), "new");
-  ASSERT_TRUE(
-      WriteFileWhole(dir.path() / "fresh", Bytes("made"), error, platform::WhenPresent::Keep))
+  ASSERT_TRUE(WriteFileWhole(dir.path() / "fresh", Bytes("made"), error, host::WhenPresent::Keep))
       << error;
   EXPECT_EQ(testing_support::ReadText(dir.path() / "fresh"), "made");
   // Refuse: the file there stays too, but the write says so; a missing one is written.
-  EXPECT_FALSE(WriteFileWhole(secret, Bytes("other"), error, platform::WhenPresent::Refuse));
+  EXPECT_FALSE(WriteFileWhole(secret, Bytes("other"), error, host::WhenPresent::Refuse));
   EXPECT_EQ(error, "cannot write " + secret.string() + ": File exists");
   EXPECT_EQ(testing_support::ReadText(secret), "new");
   ASSERT_TRUE(
-      WriteFileWhole(dir.path() / "fresh2", Bytes("made"), error, platform::WhenPresent::Refuse))
+      WriteFileWhole(dir.path() / "fresh2", Bytes("made"), error, host::WhenPresent::Refuse))
       << error;
   EXPECT_EQ(testing_support::ReadText(dir.path() / "fresh2"), "made");
   // A folder in the way, and a folder that is missing.
@@ -193,7 +192,7 @@ TEST(WriteFileWhole, WhatItKeepsAndWhatItRefuses) {
 TEST(OutputFile, StreamsAndPatchesItsStart) {
   testing_support::TempDir dir;
   const fs::path out = dir.path() / "sound.wav";
-  platform::OutputFile file;
+  host::OutputFile file;
   std::string error;
   ASSERT_TRUE(file.Open(out, error)) << error;
   ASSERT_TRUE(file.Write(Bytes("....-body-"), error)) << error;
@@ -207,7 +206,7 @@ TEST(OutputFile, StreamsAndPatchesItsStart) {
 
   // Dropped before its end, it leaves nothing.
   {
-    platform::OutputFile dropped;
+    host::OutputFile dropped;
     ASSERT_TRUE(dropped.Open(dir.path() / "dropped", error)) << error;
     ASSERT_TRUE(dropped.Write(Bytes("half"), error)) << error;
   }
@@ -253,7 +252,7 @@ TEST(ReadRegularFile, RefusesWhatIsNotAFileOfItsSize) {
     SCOPED_TRACE(c.name);
     std::vector<std::uint8_t> bytes;
     std::string error;
-    const bool read = platform::ReadRegularFile(d / c.name, 64, bytes, error);
+    const bool read = host::ReadRegularFile(d / c.name, 64, bytes, error);
     EXPECT_EQ(read, std::strlen(c.reason) == 0);
     if (read) {
       EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "12345");

@@ -1,4 +1,4 @@
-#include "platform/speaker_stream.h"
+#include "host/speaker_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "host/square_wave.h"
 #include "platform/speaker.h"
 
 namespace {
 
-using platform::SpeakerStream;
+using host::SpeakerStream;
 using platform::Turns;
 
 // One turn is one sample and one wall tick (a millisecond), so the figures below
@@ -47,7 +48,7 @@ TEST_P(SpeakerStreamFill, RendersUpToWhatWasDueALatencyAgo) {
   std::vector<float> out(c.count, -1.0f);
   stream.Fill(out.data(), out.size(), kDueTicks + c.wallFromDue);
 
-  platform::SquareWaveRenderer reference(kTurnSeconds, kRate);
+  host::SquareWaveRenderer reference(kTurnSeconds, kRate);
   reference.Add(kTone);
   std::vector<float> wave;
   reference.RenderUntil(c.published, wave);
@@ -83,7 +84,7 @@ TEST(SpeakerStream, ANewRequestGoesOnWhereTheLastOneStopped) {
   stream.Publish(90, kDueTicks + 30, 1.0);
   stream.Fill(out.data() + 60, 30, kDueTicks + 50);
 
-  platform::SquareWaveRenderer reference(kTurnSeconds, kRate);
+  host::SquareWaveRenderer reference(kTurnSeconds, kRate);
   reference.Add(kTone);
   std::vector<float> wave;
   reference.RenderUntil(90, wave);

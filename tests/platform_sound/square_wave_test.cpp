@@ -1,3 +1,5 @@
+#include "host/square_wave.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +9,8 @@
 
 namespace {
 
+using host::SquareWaveRenderer;
 using platform::SpeakerChange;
-using platform::SquareWaveRenderer;
 using platform::Turns;
 
 constexpr double kTurnSeconds = 3.562e-6;

@@ -1,3 +1,5 @@
+#include "host/wav_recorder.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,7 +22,7 @@ std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int siz
 
 TEST(WavRecorderTest, WritesSixteenBitMonoPcm) {
   testing_support::TempDir dir;
-  platform::WavRecorder recorder(3.562e-6);
+  host::WavRecorder recorder(3.562e-6);
   recorder.OnSpeakerChange({1000, 2712, true});
   recorder.OnSpeakerChange({60000, 2712, false});
   const platform::Turns end = 100000;
@@ -71,14 +73,14 @@ TEST(WavRecorderTest, StreamedAsTheRunGoesAndCompletedAtTheEnd) {
       {1000, 2712, true}, {60000, 1356, true}, {90000, 1356, false}, {400000, 5424, true}};
   const platform::Turns end = 500000;
   std::string error;
-  platform::WavRecorder whole(3.562e-6);
+  host::WavRecorder whole(3.562e-6);
   for (const auto& change : changes) whole.OnSpeakerChange(change);
   ASSERT_TRUE(whole.Write((dir.path() / "whole.wav").string(), end, error)) << error;
 
   std::vector<std::filesystem::path> temps;
-  platform::WavRecorder streamed(3.562e-6, 44100, [&temps](const std::filesystem::path& temp) {
+  host::WavRecorder streamed(3.562e-6, 44100, [&temps](const std::filesystem::path& temp) {
     temps.push_back(temp);
-    return platform::CreateTempFile(temp);
+    return host::CreateTempFile(temp);
   });
   ASSERT_TRUE(streamed.Open((dir.path() / "streamed.wav").string(), error)) << error;
   for (const auto& change : changes) streamed.OnSpeakerChange(change);
@@ -98,8 +100,8 @@ TEST(WavRecorderTest, StreamedAsTheRunGoesAndCompletedAtTheEnd) {
 // A full disk at any point: the reason is given and no file is left.
 TEST(WavRecorderTest, AFullDiskSaysWhyAndLeavesNothing) {
   testing_support::TempDir dir;
-  platform::WavRecorder recorder(3.562e-6, 44100, [](const std::filesystem::path& temp) {
-    ::close(platform::CreateTempFile(temp));
+  host::WavRecorder recorder(3.562e-6, 44100, [](const std::filesystem::path& temp) {
+    ::close(host::CreateTempFile(temp));
     return ::open("/dev/full", O_WRONLY | O_CLOEXEC);
   });
   const std::string path = (dir.path() / "round.wav").string();
@@ -115,7 +117,7 @@ TEST(WavRecorderTest, AFullDiskSaysWhyAndLeavesNothing) {
 
 TEST(WavRecorderTest, AFailedWriteSaysWhy) {
   testing_support::TempDir dir;
-  platform::WavRecorder recorder(3.562e-6);
+  host::WavRecorder recorder(3.562e-6);
   std::string error;
   const std::string path = (dir.path() / "missing" / "round.wav").string();
   EXPECT_FALSE(recorder.Write(path, 1000, error));

@@ -1,4 +1,4 @@
-#include "platform/png_writer.h"
+#include "host/png_writer.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -11,9 +11,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::Frame;
-using platform::PngChannels;
-using platform::WritePng;
+using host::Frame;
+using host::PngChannels;
+using host::WritePng;
 
 class PngFile : public ::testing::Test {
  protected:

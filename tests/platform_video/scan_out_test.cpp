@@ -1,4 +1,4 @@
-#include "platform/scan_out.h"
+#include "host/scan_out.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 
 namespace {
 
+using host::Frame;
+using host::ScanOut;
 using platform::Font8x16;
 using platform::Font8x8;
-using platform::Frame;
 using platform::kFrameTurns;
-using platform::ScanOut;
 using platform::VideoBios;
 using platform::VideoMemory;
 using platform::VideoSegment;

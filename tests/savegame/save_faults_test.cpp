@@ -1,5 +1,5 @@
 // Saves that meet real faults: a full disk and a read-only data folder, through
-// the platform's write seam and for real, and a program killed at every file
+// the DOS files' write seam and for real, and a program killed at every file
 // call of the save. Each runs the escape menu's save in a child process, which is
 // what lets it be killed or run without the rights of root.
 #include <fcntl.h>

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "host/files/whole_file.h"
 #include "scoring/scorecard.h"
 #include "tests/scoring/card_fixture.h"
 #include "tests/scoring/top_ten_fixture.h"
@@ -49,7 +50,7 @@ struct TopTenRig {
     display::SetUpGraphicsScreen(rig.ctx(), 0);
     rig.pc().Files().SetTempFileOpener([this](const fs::path& temp) {
       ++writes;
-      return platform::CreateTempFile(temp);
+      return host::CreateTempFile(temp);
     });
   }
   fs::path Table(int skill) const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/wav_recorder.h"
 #include "platform/speaker.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
@@ -93,7 +94,7 @@ double SoundEnd(const std::vector<double>& s) {
 TEST(GreenTuneWave, NotesHaveTheirPitchAndLength) {
   Rig rig;
   rig.state().MusicFlag = 'y';
-  platform::WavRecorder recorder(platform::kTurnSeconds, kRate);
+  host::WavRecorder recorder(platform::kTurnSeconds, kRate);
   rig.pc().SpeakerPort().AddListener(recorder);
   sound::PlayTune(rig.ctx(), sound::kGreenTune);
   const std::filesystem::path path = rig.dir() / "green.wav";

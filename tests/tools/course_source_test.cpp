@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/pc.h"
 #include "tools/golfcourse/green_mapping.h"
 #include "tools/golfcourse/green_source.h"
@@ -123,7 +123,7 @@ TEST(TopTen, PutsEachEmptyEntryOnALineOfItsOwn) {
   ASSERT_EQ(table.size(), 256u);
   // The game prints the 250 bytes of the entries with the BIOS teletype from row
   // 2, column 0 on the 40-column graphics screen.
-  platform::HeadlessHost host;
+  host::HeadlessHost host;
   platform::LiveKeys keys;
   platform::Pc pc(platform::PcConfig{}, host, keys);
   pc.SetVideoMode(4);

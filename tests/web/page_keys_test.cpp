@@ -1,4 +1,4 @@
-#include "platform/web/page_keys.h"
+#include "host/web/page_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 namespace {
 
+using host::MapPageKey;
+using host::PageKeyAction;
+using host::PageKeyEvent;
 using platform::Key;
-using platform::MapPageKey;
-using platform::PageKeyAction;
-using platform::PageKeyEvent;
 namespace scan = platform::scan;
 
 enum Held : unsigned { kNone = 0, kAlt = 1, kCtrl = 2, kMeta = 4, kAltGraph = 8 };
@@ -32,7 +32,7 @@ TEST_P(PageKeys, BecomeThePcsKeysOrStayTheBrowsers) {
   event.ctrl = (c.held & kCtrl) != 0;
   event.meta = (c.held & kMeta) != 0;
   event.altGraph = (c.held & kAltGraph) != 0;
-  const platform::PageKeyPress press = MapPageKey(event);
+  const host::PageKeyPress press = MapPageKey(event);
   EXPECT_EQ(press.action, c.action);
   if (c.action == PageKeyAction::GameKey) {
     EXPECT_EQ(press.key, c.typed);

@@ -54,7 +54,7 @@ PAGE_FILES = ("index.html", "golf.js", "golf.wasm", "golf.data")
 SETTLE_CHECKS = 100
 
 # The canvas sampled at the centre of each screen pixel's area, within the 4:3
-# rectangle the back end draws into (platform::FitPicture), as base64 RGB bytes.
+# rectangle the back end draws into (host::FitPicture), as base64 RGB bytes.
 SAMPLE_CANVAS = """
 (() => {
   const canvas = Module.canvas, cw = canvas.width, ch = canvas.height;
@@ -283,8 +283,17 @@ def play_and_save(page, browser, url):
     browser.navigate(url)
     clicked = click_program(browser, page.program)
     shown = page.wait_showing(title, "the title screen")
-    marks = browser.evaluate("Object.fromEntries(performance.getEntriesByType('mark')"
-                             ".map(m => [m.name, m.startTime]))")
+    # The title is drawn a moment before the game first looks for a key, and
+    # the page marks that look only then: wait for the mark.
+    deadline = time.monotonic() + 30
+    while True:
+        marks = browser.evaluate("Object.fromEntries(performance.getEntriesByType('mark')"
+                                 ".map(m => [m.name, m.startTime]))")
+        if "golf-first-key-check" in marks:
+            break
+        if time.monotonic() > deadline:
+            raise SystemExit(f"{page.program}: the page never marked its first look for a key")
+        time.sleep(0.05)
     ready = marks["golf-first-key-check"]
     print(f"{page.program}: the title screen looks for its first key {ready:.0f} ms after "
           f"the page began loading, {ready - clicked:.0f} ms after the click on the program "

@@ -7,18 +7,18 @@
 #include <random>
 #include <vector>
 
+#include "host/picture_layout.h"
+#include "host/picture_scaler.h"
+#include "host/scan_out.h"
 #include "platform/font.h"
-#include "platform/picture_layout.h"
-#include "platform/picture_scaler.h"
-#include "platform/scan_out.h"
 #include "platform/video_bios.h"
 #include "platform/video_memory.h"
 
 namespace {
 
-using platform::FitPicture;
-using platform::Frame;
-using platform::PictureScaler;
+using host::FitPicture;
+using host::Frame;
+using host::PictureScaler;
 using platform::VideoBios;
 using platform::VideoMemory;
 using platform::VideoSegment;
@@ -55,9 +55,8 @@ TEST_P(ChangedPicture, MatchesThePictureRedoneWhole) {
     // The text cursor lit and dark in turn.
     const platform::Turns turns =
         static_cast<platform::Turns>(frame) * 8 * bios.Timing().frameTurns;
-    platform::ScanOutChanges(bios, turns, bios.Changes(), kept);
-    const platform::PictureLayout layout =
-        FitPicture(c.outWidth, c.outHeight, kept.width, kept.height);
+    host::ScanOutChanges(bios, turns, bios.Changes(), kept);
+    const host::PictureLayout layout = FitPicture(c.outWidth, c.outHeight, kept.width, kept.height);
     layoutWidth = layout.width;
     if (!keptScaler.ConfiguredFor(kept.width, kept.height, layout)) {
       keptScaler.Configure(kept.width, kept.height, layout);
@@ -66,7 +65,7 @@ TEST_P(ChangedPicture, MatchesThePictureRedoneWhole) {
     bios.Changes().Clear();
 
     Frame whole;
-    platform::ScanOut(bios, turns, whole);
+    host::ScanOut(bios, turns, whole);
     ASSERT_EQ(kept.pixels, whole.pixels) << "frame " << frame;
     PictureScaler fresh;
     fresh.Configure(whole.width, whole.height, layout);

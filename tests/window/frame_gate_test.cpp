@@ -1,12 +1,12 @@
 // When a paced back end shows a frame: on a change of the picture or the cursor's
 // phase, or a redraw, at most once an interval, a change held back in between.
-#include "platform/frame_gate.h"
+#include "host/frame_gate.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using platform::FrameGate;
+using host::FrameGate;
 
 constexpr std::uint64_t kInterval = 100;
 

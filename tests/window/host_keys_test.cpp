@@ -1,12 +1,12 @@
-#include "platform/window/host_keys.h"
+#include "host/window/host_keys.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using platform::HostKeyAction;
+using host::HostKeyAction;
+using host::MapKeyDown;
 using platform::Key;
-using platform::MapKeyDown;
 namespace scan = platform::scan;
 
 TEST(HostKeys, KeyPressesBecomeThePcsKeys) {
@@ -79,7 +79,7 @@ TEST(HostKeys, KeyPressesBecomeThePcsKeys) {
       {SDL_SCANCODE_UP, SDLK_UP, KMOD_LGUI, HostKeyAction::None, {}},
   };
   for (const Case& c : cases) {
-    const platform::HostKeyPress press = MapKeyDown(c.scancode, c.keycode, c.mod);
+    const host::HostKeyPress press = MapKeyDown(c.scancode, c.keycode, c.mod);
     EXPECT_EQ(press.action, c.action) << SDL_GetScancodeName(c.scancode) << " mod " << c.mod;
     if (c.action == HostKeyAction::GameKey) {
       EXPECT_EQ(press.key, c.key) << SDL_GetScancodeName(c.scancode);
@@ -106,7 +106,7 @@ TEST(HostKeys, TextInputKeepsPrintableAscii) {
       {"q", KMOD_RGUI, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(platform::MapTextInput(c.text, c.mod), c.keys) << c.text << " mod " << c.mod;
+    EXPECT_EQ(host::MapTextInput(c.text, c.mod), c.keys) << c.text << " mod " << c.mod;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/pacer.h"
+#include "host/pacer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::Pacer;
+using host::Pacer;
 using platform::Turns;
 using Verdict = Pacer::Verdict;
 

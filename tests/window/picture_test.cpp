@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/picture_layout.h"
-#include "platform/picture_scaler.h"
+#include "host/picture_layout.h"
+#include "host/picture_scaler.h"
 
 namespace {
 
-using platform::FitPicture;
-using platform::PictureLayout;
-using platform::PictureScaler;
+using host::FitPicture;
+using host::PictureLayout;
+using host::PictureScaler;
 
 TEST(FitPicture, KeepsFourByThreeWithWholeNumberSteps) {
   struct Case {
@@ -46,7 +46,7 @@ TEST(DefaultScale, LargestThatFitsNinetyPercentOfTheDesktop) {
   };
   for (const Case c : {Case{1920, 1040, 3}, Case{2560, 1400, 5}, Case{3840, 2100, 7},
                        Case{1024, 740, 2}, Case{640, 480, 1}, Case{300, 200, 1}}) {
-    EXPECT_EQ(platform::DefaultScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+    EXPECT_EQ(host::DefaultScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
   }
 }
 
@@ -72,7 +72,7 @@ TEST(PictureScaler, WholeStepsAreSharpAndOnlyTheRemainderIsSmoothed) {
 // A frame of distinct colours, scaled: every picture pixel at the centre of a
 // frame pixel's area shows exactly that pixel's colour.
 TEST(PictureScaler, PixelCentresShowTheirOwnColour) {
-  platform::Frame frame;
+  host::Frame frame;
   frame.width = 320;
   frame.height = 200;
   frame.pixels.resize(320 * 200);
@@ -102,7 +102,7 @@ TEST(PictureScaler, PixelCentresShowTheirOwnColour) {
 }
 
 TEST(PictureScaler, OnlyRowsUnderAChangeAreRedone) {
-  platform::Frame frame;
+  host::Frame frame;
   frame.width = 320;
   frame.height = 200;
   frame.pixels.assign(320 * 200, 0xFF0000AAu);
@@ -145,7 +145,7 @@ TEST(FitPicture, IntegerScalingKeepsWholePixelsNearFourByThree) {
   };
   for (const Case& c : cases) {
     const PictureLayout got =
-        FitPicture(c.outW, c.outH, c.frameW, c.frameH, platform::ScalingMode::Integer);
+        FitPicture(c.outW, c.outH, c.frameW, c.frameH, host::ScalingMode::Integer);
     const std::string name =
         std::to_string(c.frameW) + " in " + std::to_string(c.outW) + "x" + std::to_string(c.outH);
     EXPECT_EQ(got.x, c.expected.x) << name;
@@ -159,7 +159,7 @@ TEST(FitPicture, IntegerScalingKeepsWholePixelsNearFourByThree) {
 
 // Integer scaling blends nothing: every picture pixel is one of the frame's.
 TEST(PictureScaler, IntegerScalingBlendsNoPixel) {
-  const PictureLayout layout = FitPicture(1920, 1080, 320, 200, platform::ScalingMode::Integer);
+  const PictureLayout layout = FitPicture(1920, 1080, 320, 200, host::ScalingMode::Integer);
   for (const auto& taps : {PictureScaler::Taps(320, layout.scaleX, layout.width),
                            PictureScaler::Taps(200, layout.scaleY, layout.height)}) {
     for (std::size_t i = 0; i < taps.size(); ++i) {
@@ -191,7 +191,7 @@ TEST(OpeningScale, NeverLargerThanTheDesktop) {
   };
   for (const Case& c : cases) {
     std::string notice;
-    EXPECT_EQ(platform::OpeningScale(c.requested, c.usableW, c.usableH, notice, c.baseW, c.baseH),
+    EXPECT_EQ(host::OpeningScale(c.requested, c.usableW, c.usableH, notice, c.baseW, c.baseH),
               c.scale)
         << c.requested << " of " << c.baseW << "x" << c.baseH << " on " << c.usableW << "x"
         << c.usableH;
@@ -216,7 +216,7 @@ TEST(ScaleOfWindow, TheNearestWholeScale) {
         Case{320, 240, 1920, 1050, 4}, Case{320, 240, 320, 240, 1}, Case{320, 240, 100, 100, 1},
         Case{640, 480, 1280, 960, 2}, Case{640, 480, 1920, 1050, 2},
         Case{640, 480, 2000, 1500, 3}}) {
-    EXPECT_EQ(platform::ScaleOfWindow(c.w, c.h, c.baseW, c.baseH), c.scale)
+    EXPECT_EQ(host::ScaleOfWindow(c.w, c.h, c.baseW, c.baseH), c.scale)
         << c.w << "x" << c.h << " of " << c.baseW << "x" << c.baseH;
   }
 }

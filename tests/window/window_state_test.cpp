@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/window/speed_steps.h"
-#include "platform/window/window_title.h"
+#include "host/window/speed_steps.h"
+#include "host/window/window_title.h"
 
 namespace {
 
@@ -20,26 +20,26 @@ TEST(SpeedSteps, StepFromStepAndFromBetweenThem) {
       {0.01, true, 0.25}, {0.01, false, 0.01}, {100.0, false, 8.0}, {100.0, true, 100.0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(platform::NextSpeed(c.speed, c.faster), c.next)
+    EXPECT_EQ(host::NextSpeed(c.speed, c.faster), c.next)
         << c.speed << (c.faster ? " up" : " down");
   }
 }
 
 TEST(SpeedSteps, EveryStepIsReachedUpAndDown) {
-  double speed = platform::kSpeedSteps.front();
-  for (std::size_t i = 1; i < platform::kSpeedSteps.size(); ++i) {
-    speed = platform::NextSpeed(speed, true);
-    EXPECT_EQ(speed, platform::kSpeedSteps[i]);
+  double speed = host::kSpeedSteps.front();
+  for (std::size_t i = 1; i < host::kSpeedSteps.size(); ++i) {
+    speed = host::NextSpeed(speed, true);
+    EXPECT_EQ(speed, host::kSpeedSteps[i]);
   }
-  for (std::size_t i = platform::kSpeedSteps.size() - 1; i-- > 0;) {
-    speed = platform::NextSpeed(speed, false);
-    EXPECT_EQ(speed, platform::kSpeedSteps[i]);
+  for (std::size_t i = host::kSpeedSteps.size() - 1; i-- > 0;) {
+    speed = host::NextSpeed(speed, false);
+    EXPECT_EQ(speed, host::kSpeedSteps[i]);
   }
 }
 
 TEST(WindowTitle, SaysWhatIsNotAsUsual) {
   struct Case {
-    platform::TitleState state;
+    host::TitleState state;
     std::string title;
   };
   const Case cases[] = {
@@ -51,7 +51,7 @@ TEST(WindowTitle, SaysWhatIsNotAsUsual) {
       {{"golf320", true, 1.0, false}, "Merlow golf (golf320) - paused"},
       {{"golf320", true, 1.5, true}, "Merlow golf (golf320) - paused, speed 1.5x, muted"},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::WindowTitle(c.state), c.title);
+  for (const Case& c : cases) EXPECT_EQ(host::WindowTitle(c.state), c.title);
 }
 
 }  // namespace

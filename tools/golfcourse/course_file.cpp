@@ -6,7 +6,7 @@
 #include <span>
 
 #include "course/run_length.h"
-#include "platform/whole_file.h"
+#include "host/files/whole_file.h"
 #include "tools/golfcourse/input_error.h"
 
 namespace golfcourse {
@@ -43,7 +43,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 
 void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::string ignored;
-  if (!platform::WriteFileWhole(path, bytes, ignored)) Fail(path, "cannot be written");
+  if (!host::WriteFileWhole(path, bytes, ignored)) Fail(path, "cannot be written");
 }
 
 bool IsGreenFileName(const std::string& name) {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/png_writer.h"
+#include "host/png_writer.h"
 #include "tools/golfcourse/input_error.h"
 
 namespace golfcourse {
@@ -36,14 +36,14 @@ RgbImage ReadPng(const std::string& path) {
 }
 
 void WritePng(const RgbImage& image, const std::string& path) {
-  platform::Frame frame;
+  host::Frame frame;
   frame.width = image.width;
   frame.height = image.height;
   frame.pixels.resize(image.pixels.size());
   for (std::size_t i = 0; i < image.pixels.size(); ++i)
     frame.pixels[i] = 0xFF000000u | image.pixels[i];
   std::string error;
-  if (!platform::WritePng(frame, path, error)) Fail(path, "cannot be written (" + error + ")");
+  if (!host::WritePng(frame, path, error)) Fail(path, "cannot be written (" + error + ")");
 }
 
 }  // namespace golfcourse

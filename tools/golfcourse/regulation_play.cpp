@@ -16,7 +16,7 @@
 #include "course/pin.h"
 #include "course/terrain.h"
 #include "display/display.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "shot/face_table.h"
@@ -229,7 +229,7 @@ class HoleMachine {
                            (box.minCol + box.maxCol) / 2);
   }
 
-  platform::HeadlessHost host_;
+  host::HeadlessHost host_;
   platform::LiveKeys keys_;
   platform::Pc pc_;
   std::unique_ptr<core::GameState> state_;

@@ -7,10 +7,10 @@
 #include "course/pin.h"
 #include "display/display.h"
 #include "display/screen.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
+#include "host/scan_out.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
-#include "platform/scan_out.h"
 #include "tools/golfcourse/course_file.h"
 #include "tools/golfcourse/green_mapping.h"
 #include "tools/golfcourse/input_error.h"
@@ -57,7 +57,7 @@ LoadedPicture LoadPicture(const std::string& path) {
 }
 
 RgbImage RenderGolf320(const LoadedPicture& picture, int pin) {
-  platform::HeadlessHost host;
+  host::HeadlessHost host;
   platform::LiveKeys keys;
   platform::PcConfig config;
   config.directory = std::filesystem::current_path();
@@ -89,8 +89,8 @@ RgbImage RenderGolf320(const LoadedPicture& picture, int pin) {
   }
   display::RenderHole(ctx);
 
-  platform::Frame frame;
-  platform::ScanOut(pc.Screen(), pc.Now(), frame);
+  host::Frame frame;
+  host::ScanOut(pc.Screen(), pc.Now(), frame);
   RgbImage out;
   out.width = frame.width;
   out.height = frame.height;

@@ -1,0 +1,37 @@
+// Turning the adapter's memory and state into the picture a monitor shows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/changed_lines.h"
+#include "platform/turns.h"
+#include "platform/video_bios.h"
+
+namespace host {
+
+// The sixteen colours of an RGBI monitor, as 0xRRGGBB.
+extern const std::array<std::uint32_t, 16> kCgaColours;
+
+// One picture at the mode's own resolution: 320 x 200 in modes 4 and 5, 640 x 400 in
+// mode 9, and in text modes 8 pixels per column (640 or 320) by 25 x the font's height.
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xFFRRGGBB, row by row
+};
+
+// The picture of the current mode at its native resolution: all black while the
+// mode control register has the picture switched off. `nowTurns` decides the phase
+// of the blinking text cursor (8 frames lit, 8 dark). Reuses `out`'s storage.
+void ScanOut(const platform::VideoBios& bios, platform::Turns nowTurns, Frame& out);
+
+// The same for a back end that keeps `out` from frame to frame: scans only what
+// `changes` marks (all of it after a change of mode or size), and in a text mode the
+// cursor's cell, which blinks; the cursor's cell is then marked too, so `changes`
+// says what of `out` is new. The caller clears `changes` once it has shown them.
+void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
+                    platform::ChangedLines& changes, Frame& out);
+
+}  // namespace host

@@ -1,0 +1,21 @@
+// What the window's title says: the product, the program, and what is not as usual.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// "Merlow golf (golf320)"; then, after " - ", what differs from the usual: the
+// game paused in the background, a speed other than 1x, the sound off.
+struct TitleState {
+  std::string program;
+  bool paused = false;
+  double speed = 1.0;
+  bool muted = false;
+};
+std::string WindowTitle(const TitleState& state);
+
+// The product's name, which every window title begins with.
+constexpr const char* kProductName = "Merlow golf";
+
+}  // namespace host
