@@ -160,18 +160,21 @@ void VideoBios::DrawGlyph(int row, int col, std::uint8_t ch, std::uint8_t colour
       if ((glyph[line] & (0x80u >> px)) != 0) pixels |= c << (14 - 2 * px);
     }
     std::uint8_t* dst = LineBytes(row * height + line) + col * 2;
-    const auto hi = static_cast<std::uint8_t>(pixels >> 8);
-    const auto lo = static_cast<std::uint8_t>(pixels);
+    auto hi = static_cast<std::uint8_t>(pixels >> 8);
+    auto lo = static_cast<std::uint8_t>(pixels);
     if (xorMode) {
-      dst[0] ^= hi;
-      dst[1] ^= lo;
-    } else {
+      hi ^= dst[0];
+      lo ^= dst[1];
+    }
+    // Only the lines whose pixels change are marked: a blank drawn over a blank
+    // shows nothing new.
+    if (dst[0] != hi || dst[1] != lo) {
       dst[0] = hi;
       dst[1] = lo;
+      memory_.Changes().Mark(row * height + line, 1, col * 8, col * 8 + 8);
     }
   }
   memory_.Touch();
-  MarkCells(row, row, col, col);
 }
 
 // As the BIOS does in graphics modes: the cell's pixels, any colour counting as
@@ -254,9 +257,9 @@ void VideoBios::WriteCharAttr(std::uint8_t ch, std::uint8_t attr, std::uint16_t 
   for (unsigned i = 0; i < count && row < kTextRows && col < Columns(); ++i) {
     if (IsTextMode()) {
       const std::uint16_t at = TextCellOffset(row, col);
+      if (b800[at] != ch || b800[at + 1u] != attr) MarkCells(row, row, col, col);
       b800[at] = ch;
       b800[at + 1u] = attr;
-      MarkCells(row, row, col, col);
     } else {
       DrawGlyph(row, col, ch, attr, (attr & 0x80) != 0);
     }
@@ -277,8 +280,8 @@ void VideoBios::WriteChar(std::uint8_t ch, std::uint16_t count, std::uint8_t gra
   int col = cursor_.col;
   auto& b800 = memory_.Window(VideoSegment::B800);
   for (unsigned i = 0; i < count && row < kTextRows && col < Columns(); ++i) {
+    if (b800[TextCellOffset(row, col)] != ch) MarkCells(row, row, col, col);
     b800[TextCellOffset(row, col)] = ch;
-    MarkCells(row, row, col, col);
     if (++col == Columns()) {
       col = 0;
       ++row;

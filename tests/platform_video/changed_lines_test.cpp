@@ -134,9 +134,14 @@ TEST(ChangedLines, TheBiosMarksWhatItDraws) {
   bios.WriteCharAttr('A', 2, 1);
   EXPECT_EQ(Runs(memory.Changes(), 200).size(), 1u);
   EXPECT_EQ(Runs(memory.Changes(), 200)[0].first, 24);
-  EXPECT_EQ(Runs(memory.Changes(), 200)[0].count, 8);
+  EXPECT_EQ(Runs(memory.Changes(), 200)[0].count, 7) << "the glyph's blank last line is as it was";
   EXPECT_EQ(Runs(memory.Changes(), 200)[0].left, 312);
   EXPECT_EQ(Runs(memory.Changes(), 200)[0].right, 320);
+  memory.Changes().Clear();
+  bios.WriteCharAttr('A', 2, 1);
+  EXPECT_FALSE(memory.Changes().Any()) << "the same glyph again shows nothing new";
+  bios.WriteCharAttr(' ', 2, 1);
+  EXPECT_TRUE(memory.Changes().Any());
 
   bios.SetMode(3);
   memory.Changes().Clear();
@@ -148,6 +153,11 @@ TEST(ChangedLines, TheBiosMarksWhatItDraws) {
   EXPECT_EQ(runs[1].first, 16);
   EXPECT_EQ(runs[1].left, 40);
   EXPECT_EQ(runs[1].right, 48);
+  bios.WriteCharAttr('x', 0x1E, 3);
+  memory.Changes().Clear();
+  bios.WriteCharAttr('x', 0x1E, 3);
+  bios.WriteChar('x', 3);
+  EXPECT_FALSE(memory.Changes().Any()) << "the same cells again show nothing new";
 }
 
 }  // namespace
