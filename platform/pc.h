@@ -121,6 +121,8 @@ class Pc {
 
  private:
   void Charge(Turns turns);
+  // The same for a busy-wait, which the host may pace as part of a key wait.
+  void ChargeBusyWait(Turns turns);
 
   // A character drawn by the BIOS in a graphics mode: its cost grows with the
   // font's lines.

@@ -116,7 +116,11 @@ PageKeyAction WebHost::KeyDown(const PageKeyEvent& event) {
 }
 
 void WebHost::Pace(platform::Turns now, const platform::VideoBios& screen) {
-  PaceService(now, screen, false);
+  PaceService(now, screen, Pacer::Service::Other);
+}
+
+void WebHost::PaceBusyWait(platform::Turns now, const platform::VideoBios& screen) {
+  PaceService(now, screen, Pacer::Service::BusyWait);
 }
 
 void WebHost::PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) {
@@ -125,17 +129,18 @@ void WebHost::PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& 
     keyLookedFor_ = true;
     golf_page_first_key_check();
   }
-  PaceService(now, screen, true);
+  PaceService(now, screen, Pacer::Service::KeyboardCheck);
 }
 
 // Called on every machine service: the common case is one clock read and two compares.
 void WebHost::PaceService(platform::Turns now, const platform::VideoBios& screen,
-                          bool keyboardCheck) {
-  if (pacer_.WithinBound(now, keyboardCheck) && WallTicks() < nextSlowTicks_) return;
-  SlowPace(now, screen, keyboardCheck);
+                          Pacer::Service service) {
+  if (pacer_.WithinBound(now, service) && WallTicks() < nextSlowTicks_) return;
+  SlowPace(now, screen, service);
 }
 
-void WebHost::SlowPace(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck) {
+void WebHost::SlowPace(platform::Turns now, const platform::VideoBios& screen,
+                       Pacer::Service service) {
   keyArrived_ = false;
   const Pacer::Verdict verdict = pacer_.Check(now, WallTicks());
   Publish(now);
@@ -152,7 +157,7 @@ void WebHost::SlowPace(platform::Turns now, const platform::VideoBios& screen, b
   }
   PresentIfDue(now, screen);
 
-  pacer_.BeginStretch(WallTicks(), keyboardCheck);
+  pacer_.BeginStretch(WallTicks(), service);
   nextSlowTicks_ = nextYieldTicks_;
   if (frames_.Pending()) nextSlowTicks_ = std::min(nextSlowTicks_, frames_.NextTicks());
 }
@@ -162,7 +167,7 @@ void WebHost::SlowPace(platform::Turns now, const platform::VideoBios& screen, b
 // sleep.
 void WebHost::WaitUntil(std::uint64_t targetTicks, platform::Turns now,
                         const platform::VideoBios& screen) {
-  const bool keyEndsWait = pacer_.KeyChecksOnly();
+  const bool keyEndsWait = pacer_.KeyWait();
   for (;;) {
     PresentIfDue(now, screen);
     if (keyEndsWait && keyArrived_) return;

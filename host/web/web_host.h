@@ -57,6 +57,7 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
 
   void Pace(platform::Turns now, const platform::VideoBios& screen) override;
   void PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) override;
+  void PaceBusyWait(platform::Turns now, const platform::VideoBios& screen) override;
   void WaitForHostInput(platform::Turns now, const platform::VideoBios& screen) override;
   void OnSpeakerChange(const platform::SpeakerChange& change) override;
 
@@ -73,8 +74,8 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
   static constexpr int kSampleRate = 44100;
 
  private:
-  void PaceService(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck);
-  void SlowPace(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck);
+  void PaceService(platform::Turns now, const platform::VideoBios& screen, Pacer::Service service);
+  void SlowPace(platform::Turns now, const platform::VideoBios& screen, Pacer::Service service);
   void WaitUntil(std::uint64_t targetTicks, platform::Turns now, const platform::VideoBios& screen);
   void Sleep(int ms);
   void PresentIfDue(platform::Turns now, const platform::VideoBios& screen);

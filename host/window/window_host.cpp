@@ -95,6 +95,7 @@ WindowHost::WindowHost(const WindowOptions& options)
   // never sees it without them.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  titleInputs_ = TitleInputs{false, speed_, muted_};
   shownTitle_ = WindowTitle({program_, false, speed_, muted_});
   window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              scale * options.baseWidth, scale * options.baseHeight, flags);
@@ -144,29 +145,33 @@ std::uint64_t WindowHost::MillisecondsToTicks(double ms) const {
 void WindowHost::OnSpeakerChange(const platform::SpeakerChange& change) { audio_->Add(change); }
 
 void WindowHost::Pace(platform::Turns now, const platform::VideoBios& screen) {
-  PaceService(now, screen, false);
+  PaceService(now, screen, Pacer::Service::Other);
+}
+
+void WindowHost::PaceBusyWait(platform::Turns now, const platform::VideoBios& screen) {
+  PaceService(now, screen, Pacer::Service::BusyWait);
 }
 
 void WindowHost::PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) {
-  PaceService(now, screen, true);
+  PaceService(now, screen, Pacer::Service::KeyboardCheck);
 }
 
 // Called on every machine service: the common case is one clock read and two compares.
 void WindowHost::PaceService(platform::Turns now, const platform::VideoBios& screen,
-                             bool keyboardCheck) {
+                             Pacer::Service service) {
   if (closeRequested_) {
     // Nothing more to show or wait for: on to the next keyboard check.
     QuitIfCloseOverdue();
     return;
   }
-  if (pacer_.WithinBound(now, keyboardCheck) && SDL_GetPerformanceCounter() < nextSlowTicks_) {
+  if (pacer_.WithinBound(now, service) && SDL_GetPerformanceCounter() < nextSlowTicks_) {
     return;
   }
-  SlowPace(now, screen, keyboardCheck);
+  SlowPace(now, screen, service);
 }
 
 void WindowHost::SlowPace(platform::Turns now, const platform::VideoBios& screen,
-                          bool keyboardCheck) {
+                          Pacer::Service service) {
   keyArrived_ = false;
   const Pacer::Verdict verdict = pacer_.Check(now, SDL_GetPerformanceCounter());
   audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
@@ -189,7 +194,7 @@ void WindowHost::SlowPace(platform::Turns now, const platform::VideoBios& screen
   PresentIfDue(now, screen);
 
   wall = SDL_GetPerformanceCounter();
-  pacer_.BeginStretch(wall, keyboardCheck);
+  pacer_.BeginStretch(wall, service);
   nextSlowTicks_ = nextEventsTicks_;
   if (frames_.Pending()) nextSlowTicks_ = std::min(nextSlowTicks_, frames_.NextTicks());
 }
@@ -200,7 +205,7 @@ void WindowHost::SlowPace(platform::Turns now, const platform::VideoBios& screen
 void WindowHost::WaitUntil(std::uint64_t targetTicks, platform::Turns now,
                            const platform::VideoBios& screen) {
   const std::uint64_t tickHz = pacer_.TicksPerSecond();
-  const bool keyEndsWait = pacer_.KeyChecksOnly();
+  const bool keyEndsWait = pacer_.KeyWait();
   for (;;) {
     PresentIfDue(now, screen);
     // A pause or a new speed is taken up by the caller, which paces anew from there.
@@ -287,7 +292,11 @@ void WindowHost::ApplyGain() {
 }
 
 void WindowHost::UpdateTitle() {
-  const std::string title = WindowTitle({program_, Paused(), speed_, muted_});
+  // Called at every slow pace: the title is made again only when what it says changed.
+  const TitleInputs inputs{Paused(), speed_, muted_};
+  if (inputs == titleInputs_) return;
+  titleInputs_ = inputs;
+  const std::string title = WindowTitle({program_, inputs.paused, inputs.speed, inputs.muted});
   if (title == shownTitle_) return;
   shownTitle_ = title;
   SDL_SetWindowTitle(window_, title.c_str());

@@ -92,13 +92,14 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
 
   void Pace(platform::Turns now, const platform::VideoBios& screen) override;
   void PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) override;
+  void PaceBusyWait(platform::Turns now, const platform::VideoBios& screen) override;
   void WaitForHostInput(platform::Turns now, const platform::VideoBios& screen) override;
   bool CloseRequested() const override { return closeRequested_; }
   void OnSpeakerChange(const platform::SpeakerChange& change) override;
 
  private:
-  void PaceService(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck);
-  void SlowPace(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck);
+  void PaceService(platform::Turns now, const platform::VideoBios& screen, Pacer::Service service);
+  void SlowPace(platform::Turns now, const platform::VideoBios& screen, Pacer::Service service);
   void WaitUntil(std::uint64_t targetTicks, platform::Turns now, const platform::VideoBios& screen);
   void HandleEvent(const SDL_Event& event);
   void PollEvents();
@@ -144,6 +145,13 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   int baseHeight_;
   double turnSeconds_;  // one turn at the original's pace
   std::string shownTitle_;
+  struct TitleInputs {
+    bool paused = false;
+    double speed = 1.0;
+    bool muted = false;
+    bool operator==(const TitleInputs&) const = default;
+  };
+  TitleInputs titleInputs_;  // what shownTitle_ was made from
   std::string scaleNotice_;
   WindowSettings opened_;
   int windowedScale_ = 0;  // the scale of the window's last size out of full screen
