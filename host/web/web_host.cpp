@@ -21,6 +21,8 @@ void golf_page_canvas_size(int* width, int* height);
 void golf_page_clear();
 void golf_page_put_rows(const std::uint8_t* rgba, int x, int y, int width, int rows);
 void golf_page_save_picture(const std::uint32_t* argb, int width, int height);
+void golf_page_audio_rest();
+void golf_page_audio_wake();
 }
 
 namespace host {
@@ -40,6 +42,15 @@ constexpr std::uint64_t kPresentIntervalTicks = kTicksPerSecond / 60;
 // requests of 1,024 samples (23 ms); the latency and the backlog cover the gaps
 // between the game's looks at the clock and the requests' jitter.
 constexpr SpeakerStream::Timing kAudioTiming{0.030, 1024};
+// Web Audio rests (its context suspended, no requests on the page's thread) after a
+// second of silence, and wakes at the next tone: its start is within the stream's
+// latency and backlog (53 ms) of a context resumed in a few milliseconds.
+constexpr std::size_t kAudioRestSamples = 44100;
+// Each sleep of the page costs a message, a timer and the game's stack unwound and
+// rewound, some hundred times what the window's costs: a key wait runs ahead by as
+// much as this, about six frames, and sleeps ten times a second. A key ends the
+// sleep at once as in the window, and nothing is shown or heard in such a stretch.
+constexpr double kKeyWaitAheadSeconds = 0.100;
 
 std::uint64_t WallTicks() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 
@@ -58,7 +69,8 @@ void ShowPageMessage(const std::string& text, bool stopped) {
 
 WebHost::WebHost(const WebOptions& options)
     : options_(options),
-      pacer_(options.turnSeconds, options.speed, kTicksPerSecond),
+      pacer_(options.turnSeconds, options.speed, kTicksPerSecond, kKeyWaitAheadSeconds),
+      audioRest_(kAudioRestSamples),
       frames_(kPresentIntervalTicks) {
   thePage = this;
   golf_page_init(options_.programName.c_str(), kSampleRate);
@@ -83,6 +95,7 @@ void WebHost::OnSpeakerChange(const platform::SpeakerChange& change) {
   // sound begins.
   lastChange_ = change;
   heardChange_ = true;
+  if (audioRest_.Changed(change.sounding)) golf_page_audio_wake();
   if (audio_) audio_->Add(change);
 }
 
@@ -96,6 +109,8 @@ void WebHost::StartAudio(int sampleRate) {
 const float* WebHost::Samples(std::size_t count) {
   samples_.assign(count, 0.0f);
   if (audio_) audio_->Fill(samples_.data(), count, WallTicks());
+  const bool sounding = heardChange_ && lastChange_.sounding;
+  if (audioRest_.Filled(samples_.data(), count, sounding)) golf_page_audio_rest();
   return samples_.data();
 }
 

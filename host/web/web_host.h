@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/audio_rest.h"
 #include "host/frame_gate.h"
 #include "host/pacer.h"
 #include "host/picture_layout.h"
@@ -90,6 +91,7 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
   std::vector<float> samples_;
   platform::SpeakerChange lastChange_;
   bool heardChange_ = false;
+  AudioRest audioRest_;
 
   PictureScaler scaler_;
   PictureLayout layout_;
