@@ -28,15 +28,15 @@ DESTDIR    ?=
 # X tools (and the X libraries the key-latency benchmark presses keys and reads
 # pixels with), and the install and package tests' checkers. A package needs
 # dpkg-shlibdeps, from dpkg-dev.
-PLAY_PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
+PLAY_PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev \
-                 xvfb xauth xdotool x11-apps x11-utils libx11-dev libxext-dev libxtst-dev python3 \
-                 clang-format \
+                 xvfb xauth xdotool x11-apps x11-utils openbox libx11-dev libxext-dev \
+                 libxtst-dev python3 clang-format \
                  dpkg-dev lintian desktop-file-utils appstream man-db
 DEB_PACKAGES  := dpkg-dev
 # For `make fuzz` only: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-FUZZ_TARGETS  := hole_file green_file key_file saved_game top_ten
+FUZZ_TARGETS  := hole_file green_file key_file key_link saved_game top_ten course_source
 # For the web page (`make web`) and its test in a real browser (`make test`):
 # Emscripten and Chromium, without the many packages a desktop browser recommends.
 WEB_PACKAGES  := emscripten chromium
@@ -168,7 +168,7 @@ web-page:
 	$(EMSCRIPTEN_ENV) cmake --preset web -B $(WEB_BUILD) \
 	  -DGOLF_COURSE_DIR=$(abspath $(BUILD))/course -DGOLF_WERROR=$(WERROR) >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
-	@cd $(WEB_BUILD) && wc -c index.html golf.js golf.wasm golf.data | sed 's/^/  /'
+	@cd $(WEB_BUILD) && wc -c index.html page.js golf.js golf.wasm golf.data sw.js manifest.webmanifest icon-192.png icon-512.png | sed 's/^/  /'
 
 serve-web: web
 	@echo "The game's page: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C to stop)"

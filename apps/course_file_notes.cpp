@@ -8,6 +8,11 @@ std::vector<std::string> CourseFileNotes(const core::GameState& state, const Why
     notes.push_back(state.ShortCourseFile.DottedName() +
                     " ends before its picture is complete; it was treated as missing");
   }
+  if (state.CourseFileOffTheMap != 0) {
+    notes.push_back(state.OffTheMapCourseFile.DottedName() + " puts a cup or its tee at " +
+                    std::to_string(state.OffTheMapPosition) +
+                    ", past the map (0-63999); it was treated as missing");
+  }
   // The round ended there, or the title or practice screen went on without its
   // picture.
   if (const std::string reason = why(state.HoleFile);

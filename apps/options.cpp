@@ -22,6 +22,7 @@ enum class Kind : std::uint8_t {
   Speed,    // a decimal number 0.01-100
   Volume,   // a whole number 0-100
   Scaling,  // smooth or integer
+  Colours,  // a colour mode's name
 };
 
 struct OptionRow {
@@ -55,6 +56,13 @@ constexpr std::array kRows{
               "write what the speaker played over the whole run", nullptr, &Options::wav},
     OptionRow{"dir", Kind::Text, "DIR", false,
               "the game's directory: course, saved game, top-ten tables", nullptr, &Options::dir},
+    OptionRow{"link-keys", Kind::Text, "FILE", false,
+              "print the link to the web page that replays a key file, then stop (--input "
+              "takes such a link, or its #keys= part, in place of a file)", nullptr,
+              &Options::linkKeys},
+    OptionRow{"page", Kind::Text, "URL", false,
+              "the web page's address for --link-keys (default http://127.0.0.1:8320/, "
+              "where make serve-web serves it)", nullptr, &Options::page},
     OptionRow{"scale", Kind::Scale, "N", true,
               "1-16 (default: the largest that fits 90% of the desktop); a scale too large for "
               "the desktop is brought down to fit"},
@@ -62,6 +70,12 @@ constexpr std::array kRows{
               "smooth: the 4:3 picture as large as the window allows, smoothed where the scale "
               "is not whole (the default); integer: whole pixels only, in the shape nearest "
               "4:3, with black borders"},
+    OptionRow{"colours", Kind::Colours, "MODE", true,
+              "how the picture's colours are shown: pc, the PC's own (the default); deutan, "
+              "protan, tritan, colours kept apart for a green-blind, red-blind or blue-blind "
+              "player (and for the weaker forms of each); green, amber, white, a monochrome "
+              "monitor of that phosphor, each colour a brightness of it. Ctrl+F10 steps "
+              "through them; Print Screen saves the colours shown, --screenshot the PC's"},
     OptionRow{"fullscreen", Kind::Toggle, "", true,
               "start full screen, or in a window (Alt+Enter switches)", &Options::fullscreen},
     OptionRow{"speed", Kind::Speed, "F", true,
@@ -116,6 +130,16 @@ bool ParseYesNo(std::string_view text, bool& out) {
   return false;
 }
 
+// The colour modes' names: "pc, deutan, .. or white" or "pc|deutan|..|white".
+std::string ColourModeList(std::string_view between, std::string_view last) {
+  std::string list;
+  for (std::size_t i = 0; i < host::kColourModes.size(); ++i) {
+    if (i > 0) list += i + 1 == host::kColourModes.size() ? last : between;
+    list += host::ColourModeName(host::kColourModes[i]);
+  }
+  return list;
+}
+
 // What a value of `row` must be, for its error message.
 std::string Wanted(const OptionRow& row) {
   switch (row.kind) {
@@ -127,6 +151,8 @@ std::string Wanted(const OptionRow& row) {
       return "a whole number from 0 to " + std::to_string(kMaxVolumePercent);
     case Kind::Scaling:
       return "smooth or integer";
+    case Kind::Colours:
+      return ColourModeList(", ", " or ");
     case Kind::Toggle:
       return "yes or no";
     case Kind::Switch:
@@ -158,6 +184,12 @@ bool SetValue(const OptionRow& row, std::string_view value, Options& options) {
         return false;
       }
       return true;
+    case Kind::Colours:
+      if (const std::optional<host::ColourMode> mode = host::ColourModeNamed(value)) {
+        options.colours = *mode;
+        return true;
+      }
+      return false;
     case Kind::Toggle:
       return ParseYesNo(value, options.*(row.flag));
     case Kind::Switch:
@@ -290,6 +322,8 @@ std::string SettingValue(std::string_view key, const Options& options) {
     }
     case Kind::Scaling:
       return options.scaling == host::ScalingMode::Integer ? "integer" : "smooth";
+    case Kind::Colours:
+      return std::string(host::ColourModeName(options.colours));
     case Kind::Toggle:
       return options.*(row->flag) ? "yes" : "no";
     case Kind::Switch:
@@ -326,8 +360,9 @@ manual::Section SettingsSection(const std::string& program) {
       "/settings.ini when XDG_CONFIG_HOME is unset or not absolute): lines of "
       "key = value, with '#' or ';' starting a comment line. A line that is not a setting, an "
       "unknown key or a bad value is reported with its line number and passed over. When the "
-      "window closes, the scale the window was given, full screen, the volume and the sound "
-      "switched off or on are written back into it if they were changed with the keys or the "
+      "window closes, the scale the window was given, full screen, the volume, the sound "
+      "switched off or on and the colour mode are written back into it if they were changed with "
+      "the keys or the "
       "mouse, each on its own line, the rest of the file kept as it was. A headless run "
       "neither reads nor writes it. The keys:"};
   for (const OptionRow& row : kRows) {
@@ -335,6 +370,7 @@ manual::Section SettingsSection(const std::string& program) {
     std::string value(row.value);
     if (row.kind == Kind::Toggle) value = "yes|no";
     if (row.kind == Kind::Scaling) value = "smooth|integer";
+    if (row.kind == Kind::Colours) value = ColourModeList("|", "|");
     section.items.push_back(
         {std::string(row.name) + " =", value, "the same as --" + std::string(row.name)});
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/colour_modes.h"
 #include "host/picture_layout.h"
 #include "manual/page.h"
 
@@ -29,6 +30,8 @@ struct Options {
   std::string dumpMap;     // the 64,018 bytes of the map buffer at the same moment
   std::string wav;         // what the speaker played over the whole run
   std::string dir;         // the game's current directory
+  std::string linkKeys;    // key file to print the web page's link of, then stop
+  std::string page;        // the web page's address for that link
   int scale = 0;           // the window's pixels per picture pixel; 0 fits the desktop
   bool fullscreen = false;
   double speed = 1.0;  // times the original's pace
@@ -36,6 +39,7 @@ struct Options {
   bool mute = false;
   host::ScalingMode scaling = host::ScalingMode::Smooth;
   bool pauseInBackground = true;  // the game stands still while the window is away
+  host::ColourMode colours = host::ColourMode::Pc;  // how the picture's colours are shown
   bool help = false;
   bool version = false;
   bool manual = false;  // write the manual page

@@ -13,6 +13,7 @@
 #include "apps/course_file_notes.h"
 #include "apps/data_dirs.h"
 #include "apps/end_at_close.h"
+#include "apps/key_link.h"
 #include "apps/options.h"
 #include "apps/output_files.h"
 #include "apps/pictures_dir.h"
@@ -34,6 +35,7 @@
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/speaker.h"
+#include "savegame/saved_game.h"
 #include "savegame/saved_game_check.h"
 
 namespace apps {
@@ -88,7 +90,8 @@ class Session {
 
   // Print Screen in the window: the picture shown goes into `folder` under a name of
   // its own, which is said on standard output; a failure is said and the game goes on.
-  void TakeScreenshot(const host::Frame& frame, const std::filesystem::path& folder) const {
+  // Returns what the window's title says of it, where a desktop launch shows it.
+  std::string TakeScreenshot(const host::Frame& frame, const std::filesystem::path& folder) const {
     const std::time_t now = std::time(nullptr);
     std::tm when{};
     localtime_r(&now, &when);
@@ -96,9 +99,10 @@ class Session {
     std::string error;
     if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
       std::cout << "screenshot: " << written.string() << std::endl;
-    } else {
-      Report(error);
+      return "screenshot " + written.string();
     }
+    Report(error);
+    return error;
   }
 
   // Plays the game on `host` with `keys`; returns the exit code.
@@ -145,9 +149,11 @@ class Session {
     WriteSnapshots();
     if (!options_.wav.empty() && !(wavOpen && wav_.Finish(pc.Now(), wavError))) Fail(wavError);
     if (recordFile.IsOpen() && !recordFile.Finish(error)) Fail(error);
-    // A saved game found at start-up that could not be resumed.
-    if (const std::string saved =
-            savegame::SavedGameReport(*state_, (dirs_.data / "SAVEGOLF.DAT").string());
+    // A saved game found at start-up that could not be resumed, or was resumed
+    // from a short file.
+    if (const std::string saved = savegame::SavedGameReport(
+            *state_, (dirs_.data / "SAVEGOLF.DAT").string(),
+            pc.Files().WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
         !saved.empty()) {
       Report(saved);
     }
@@ -220,6 +226,7 @@ void RememberSettings(const host::WindowHost& host,
   left.fullscreen = now.fullscreen;
   left.volumePercent = now.volumePercent;
   left.mute = now.mute;
+  left.colours = now.colours;
   SettingChanges changes;
   const auto change = [&](const char* key, bool changed) {
     if (changed) changes.emplace_back(key, SettingValue(key, left));
@@ -228,6 +235,7 @@ void RememberSettings(const host::WindowHost& host,
   change("fullscreen", now.fullscreen != opened.fullscreen);
   change("volume", now.volumePercent != opened.volumePercent);
   change("mute", now.mute != opened.mute);
+  change("colours", now.colours != opened.colours);
   std::string text;
   std::string error;
   if (!ReadSettingsFile(*path, text, error) ||
@@ -272,17 +280,37 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   const Options options =
       parsed.options->headless ? *parsed.options : WindowSessionOptions(args, settingsPath, report);
 
-  std::vector<platform::ScriptedKey> script;
-  if (!options.input.empty()) {
+  if (!options.linkKeys.empty()) {
     std::string text;
     std::string error;
-    if (!ReadKeyFile(options.input, text, error)) {
+    if (!ReadKeyFile(options.linkKeys, text, error)) {
+      report(error);
+      return kExitBadInput;
+    }
+    if (!platform::ParseKeyScript(text, error)) {
+      report(options.linkKeys + ": " + error);
+      return kExitBadInput;
+    }
+    const std::string page = options.page.empty() ? std::string(kDefaultPageUrl) : options.page;
+    std::cout << KeyLink(page, program, text) << '\n';
+    return kExitOk;
+  }
+
+  std::vector<platform::ScriptedKey> script;
+  if (!options.input.empty()) {
+    // A link (or its #keys= part) carries the key file itself; it is named as a
+    // link in messages, for it is too long to show.
+    const bool link = IsKeyLink(options.input);
+    std::string text;
+    std::string error;
+    if (!(link ? KeyFileOfLink(options.input, text, error)
+               : ReadKeyFile(options.input, text, error))) {
       report(error);
       return kExitBadInput;
     }
     std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
     if (!keys) {
-      report(options.input + ": " + error);
+      report((link ? std::string("the link's keys") : options.input) + ": " + error);
       return kExitBadInput;
     }
     script = std::move(*keys);
@@ -315,6 +343,7 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   windowOptions.mute = options.mute;
   windowOptions.scaling = options.scaling;
   windowOptions.pauseInBackground = options.pauseInBackground;
+  windowOptions.colours = options.colours;
   windowOptions.icon = DrawIcon(kWindowIconPixels);
   std::unique_ptr<host::WindowHost> host;
   try {
@@ -325,8 +354,10 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
   }
   if (!host->ScaleNotice().empty()) report(host->ScaleNotice());
   host->SetOnClose([&session] { session.WriteSnapshots(); });
-  host->SetOnScreenshot([&session, pictures = PicturesDirectory(env, choice.dirs->data)](
-                            const host::Frame& frame) { session.TakeScreenshot(frame, pictures); });
+  host->SetOnScreenshot(
+      [&session, pictures = PicturesDirectory(env, choice.dirs->data)](const host::Frame& frame) {
+        return session.TakeScreenshot(frame, pictures);
+      });
   // A key file plays first; the keyboard takes over once it has run out, unless it
   // ends with a close, where the recorded window was closed and the session ends.
   const bool scriptCloses = !script.empty() && script.back().close;

@@ -2,10 +2,13 @@
 // web back end, with the course preloaded into the page's files at /course and
 // the saved game and the top-ten tables in the browser's storage.
 //
-//   main PROGRAM [--input KEYFILE] [--speed F]
+//   main PROGRAM [--input KEYFILE --input-name NAME] [--speed F] [--colours MODE]
 //
 // as the page's address asks: a key file to play first, counted in keyboard checks
-// as --input plays it, then the page's keyboard; the speed as --speed.
+// as --input plays it, then the page's keyboard; the speed as --speed; and the
+// colour mode the player chose on the page, which the browser keeps. The page keeps
+// the key file under a name of its own, and names it in messages as NAME: as its
+// address did, or as a link's keys.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,10 +28,12 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
+#include "host/colour_modes.h"
 #include "host/web/web_host.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "savegame/saved_game.h"
 #include "savegame/saved_game_check.h"
 
 namespace {
@@ -51,7 +56,9 @@ constexpr const char* kRecordingFolder = "/recordings";
 // What the page asks of the program besides its name.
 struct PageRequest {
   std::string keyFile;  // in the page's files, fetched from the site; empty for none
+  std::string keyName;  // the key file as messages name it
   std::string speed;    // as the address wrote it; empty for none
+  std::string colours;  // the colour mode's name; empty for the PC's own
 };
 
 PageRequest ReadRequest(int argc, char** argv) {
@@ -59,23 +66,27 @@ PageRequest ReadRequest(int argc, char** argv) {
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string_view option = argv[i];
     if (option == "--input") request.keyFile = argv[i + 1];
+    if (option == "--input-name") request.keyName = argv[i + 1];
     if (option == "--speed") request.speed = argv[i + 1];
+    if (option == "--colours") request.colours = argv[i + 1];
   }
   return request;
 }
 
 // The key file's keys, or nothing with the page told why (the game then does not start).
-std::optional<std::vector<platform::ScriptedKey>> ReadReplay(const std::string& path) {
-  // The page names the file as its address did, without the folder it was put in.
-  const std::string shown = std::filesystem::path(path).filename().string();
+std::optional<std::vector<platform::ScriptedKey>> ReadReplay(const PageRequest& request) {
+  // A link's keys are named so; a file by the name its address gave.
+  const std::string shown = request.keyName.starts_with("the link")
+                                ? request.keyName
+                                : "the key file " + platform::ShownText(request.keyName);
   std::string text;
   std::string error;
-  if (!apps::ReadKeyFile(path, text, error)) {
-    host::ShowPageMessage("the key file " + shown + " cannot be read: " + error, true);
+  if (!apps::ReadKeyFile(request.keyFile, text, error)) {
+    host::ShowPageMessage(shown + " cannot be read: " + error, true);
     return std::nullopt;
   }
   std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
-  if (!keys) host::ShowPageMessage("the key file " + shown + ": " + error, true);
+  if (!keys) host::ShowPageMessage(shown + ": " + error, true);
   return keys;
 }
 
@@ -87,6 +98,18 @@ extern "C" const char* golf_web_programs() {
     std::string all;
     for (const WebProgram& program : kPrograms)
       all += (all.empty() ? "" : " ") + std::string(program.name);
+    return all;
+  }();
+  return names.c_str();
+}
+
+// The names of the colour modes, separated by spaces, in the order of
+// golf_page_colours's numbers, for the page's choice.
+extern "C" const char* golf_web_colour_modes() {
+  static const std::string names = [] {
+    std::string all;
+    for (const host::ColourMode mode : host::kColourModes)
+      all += (all.empty() ? "" : " ") + std::string(host::ColourModeName(mode));
     return all;
   }();
   return names.c_str();
@@ -106,7 +129,7 @@ int main(int argc, char** argv) {
   const PageRequest request = ReadRequest(argc, argv);
   std::vector<platform::ScriptedKey> script;
   if (!request.keyFile.empty()) {
-    std::optional<std::vector<platform::ScriptedKey>> keys = ReadReplay(request.keyFile);
+    std::optional<std::vector<platform::ScriptedKey>> keys = ReadReplay(request);
     if (!keys) return 2;
     script = std::move(*keys);
   }
@@ -119,6 +142,10 @@ int main(int argc, char** argv) {
                               " is not a speed from 0.01 to 100, so the game runs at "
                               "the original's pace",
                           false);
+  }
+  // A mode the page kept from another version of it is passed over.
+  if (const std::optional<host::ColourMode> colours = host::ColourModeNamed(request.colours)) {
+    options.colours = *colours;
   }
   host::WebHost host(options);
   const std::filesystem::path course = "/course";
@@ -153,8 +180,11 @@ int main(int argc, char** argv) {
   core::Context ctx{pc, *state, *profile};
   game::RunGame(ctx);
 
-  // A saved game found at start-up that could not be resumed.
-  if (const std::string saved = savegame::SavedGameReport(*state, (data / "SAVEGOLF.DAT").string());
+  // A saved game found at start-up that could not be resumed, or was resumed from
+  // a short file.
+  if (const std::string saved = savegame::SavedGameReport(
+          *state, (data / "SAVEGOLF.DAT").string(),
+          pc.Files().WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
       !saved.empty()) {
     std::cerr << name << ": " << saved << '\n';
   }

@@ -104,13 +104,16 @@ struct GameState {
 
   // The saved game: its file, found at start-up and written by the escape menu.
   platform::Fcb SaveFile = platform::Fcb::Named("SAVEGOLF.DAT");
-  // A saved game found at start-up that was not resumed: which field was wrong
-  // (savegame::SavedGameFault; 0 when none), the value found (the file's size when
-  // it was short), and 0xFF when the file was renamed aside. The program names it
-  // on standard error once the screen is back in text mode.
+  // A saved game found at start-up that was not resumed: what was wrong
+  // (savegame::SavedGameFault; 0 when none), the wrong field's value, and 0xFF
+  // when the file was renamed aside. A file shorter than the record, resumed or
+  // not: 0xFF and its size. The program names them on standard error once the
+  // screen is back in text mode.
   std::uint8_t SavedGameFault = 0;
   std::uint16_t SavedGameFaultValue = 0;
   std::uint8_t SavedGameSetAside = 0;
+  std::uint8_t SavedGameShort = 0;
+  std::uint16_t SavedGameBytes = 0;
 
   // Course files. The hole file's two digits live in its file control block's name.
   std::uint8_t CourseFileMissing = 0;  // 0xFF when the last hole load found no file
@@ -121,6 +124,11 @@ struct GameState {
   // program names it on standard error once the screen is back in text mode.
   std::uint8_t CourseFileShort = 0;  // 0xFF once a short course file was met
   platform::Fcb ShortCourseFile{};   // the last such file
+  // A hole file whose trailer puts a cup or the tee past the map counts as missing
+  // too; the program names it with the position.
+  std::uint8_t CourseFileOffTheMap = 0;  // 0xFF once such a file was met
+  platform::Fcb OffTheMapCourseFile{};   // the last such file
+  MapOffset OffTheMapPosition = 0;       // its position past the map
 
   // A top-ten table whose new entry could not be put on the disk: the screen shows
   // the entry all the same, and the program names the file once the screen is back

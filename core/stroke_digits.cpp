@@ -4,6 +4,13 @@
 
 namespace core {
 
+namespace {
+
+// The most strokes one byte counts; the card and the top-ten total show them.
+constexpr std::uint8_t kMostStrokes = 255;
+
+}  // namespace
+
 void AdvanceStrokeDigits(core::GameState& state) {
   std::uint8_t& tens = state.StrokeDigits[0];
   std::uint8_t& units = state.StrokeDigits[1];
@@ -16,6 +23,11 @@ void AdvanceStrokeDigits(core::GameState& state) {
     ++tens;
     if (tens <= '0') tens = '1';  // the tens place was blank
   }
+}
+
+void CountStroke(core::GameState& state) {
+  if (state.StrokeNumber != kMostStrokes) ++state.StrokeNumber;
+  AdvanceStrokeDigits(state);
 }
 
 }  // namespace core

@@ -10,4 +10,9 @@ namespace core {
 // places, so the count shown stops at "99" while StrokeNumber goes on.
 void AdvanceStrokeDigits(core::GameState& state);
 
+// One more stroke on the turn: StrokeNumber + 1 and AdvanceStrokeDigits.
+// StrokeNumber is one byte and stops at 255 rather than wrap: a ball holed after
+// that many strokes is recorded as 255, never as the few the wrap would leave.
+void CountStroke(core::GameState& state);
+
 }  // namespace core

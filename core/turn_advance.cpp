@@ -7,6 +7,10 @@
 namespace core {
 
 void AdvanceTurn(core::GameState& state) {
+  // The pin the next turn keeps, as it will be when that turn begins: a round saved
+  // at this card stores it, and the next player on this hole plays to it (until
+  // now it still held the cup from before player 1 drew this hole's pin).
+  state.KeptCupPosition = state.CupPosition;
   ++state.CurrentPlayer;
   if (state.CurrentPlayer <= state.PlayerCount) return;
   state.CurrentPlayer = 1;

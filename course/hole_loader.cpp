@@ -61,11 +61,31 @@ CourseFileLoad DecodeCourseFile(core::Context& ctx, platform::Fcb& file,
   return complete ? CourseFileLoad::Complete : CourseFileLoad::Short;
 }
 
+std::optional<core::MapOffset> PositionOffTheMap(const core::MapBuffer& map) {
+  for (int k = 0; k < 4; ++k) {
+    const core::MapOffset cup = core::ReadWord(map, core::trailer::kCupCandidates + 2 * k);
+    if (cup >= core::kMapCells) return cup;
+  }
+  const core::MapOffset tee = core::ReadWord(map, core::trailer::kTee);
+  if (tee >= core::kMapCells) return tee;
+  return std::nullopt;
+}
+
 void LoadHoleFile(core::Context& ctx) {
   core::GameState& s = ctx.state;
   s.CourseFileMissing = 0;
   if (DecodeCourseFile(ctx, s.HoleFile, s.Map) != CourseFileLoad::Complete) {
     s.CourseFileMissing = kMissing;
+    return;
+  }
+  // The ball starts on the tee and the flag stands on a cup: one past the map
+  // would have the flight and the flag read and write beyond the buffer, so such
+  // a file cannot be played any more than a short one.
+  if (const std::optional<core::MapOffset> off = PositionOffTheMap(s.Map)) {
+    s.CourseFileMissing = kMissing;
+    s.CourseFileOffTheMap = kMissing;
+    s.OffTheMapCourseFile = s.HoleFile;
+    s.OffTheMapPosition = *off;
   }
 }
 

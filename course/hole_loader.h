@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/context.h"
@@ -12,8 +13,14 @@ namespace course {
 // Decodes the hole file named by the digits in GameState::HoleFile into the map
 // buffer. CourseFileMissing is 0 afterwards, or 0xFF (buffer untouched) when the
 // file cannot be opened. A file whose pairs run out before the buffer is full
-// also counts as missing, and is kept in ShortCourseFile for the message at exit.
+// also counts as missing, and is kept in ShortCourseFile for the message at exit;
+// so does one whose trailer puts a cup candidate or the tee past the map (64000
+// or more), kept in OffTheMapCourseFile with that position.
 void LoadHoleFile(core::Context& ctx);
+
+// The first cup candidate, or else the tee, of the trailer in `map` that lies past
+// the map; nothing when all five are on it.
+std::optional<core::MapOffset> PositionOffTheMap(const core::MapBuffer& map);
 
 // The next byte of the open hole file, reading the next 128-byte record when the
 // record buffer is used up; the same step on another open course file.

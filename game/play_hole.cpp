@@ -28,11 +28,6 @@ constexpr std::uint8_t kMessageRow = 24;
 // With the music off the message stays this long before the tune's own pause.
 constexpr int kOutOfBoundsPauseUnits = 3;
 
-void AddStroke(core::GameState& state) {
-  ++state.StrokeNumber;
-  core::AdvanceStrokeDigits(state);
-}
-
 // Stroke and distance: the message over the panel's corner, the tune, the ball back
 // where the stroke was played from, the lost stroke and a penalty stroke.
 void OutOfBounds(core::Context& ctx) {
@@ -48,8 +43,8 @@ void OutOfBounds(core::Context& ctx) {
   shot::RestorePanelArea(ctx);
   display::ClearBallMarker(ctx, state.BallPosition);
   state.BallPosition = state.ShotSpot;
-  AddStroke(state);
-  AddStroke(state);
+  core::CountStroke(state);
+  core::CountStroke(state);
   display::SetBallMarker(ctx, state.BallPosition);
 }
 
@@ -86,7 +81,7 @@ void PlayHole(core::Context& ctx) {
       continue;
     }
     if (state.BallPosition == state.CupPosition) return;
-    AddStroke(state);
+    core::CountStroke(state);
   }
 }
 

@@ -33,6 +33,12 @@ void Practice(core::Context& ctx) {
   core::SetHoleFileDigits(state, '9', '9');
   course::LoadHoleFile(ctx);
   state.BallPosition = core::ReadWord(state.Map, core::trailer::kTee);
+  // A tee past the map (the range's, or the title's when the range is missing;
+  // the loader names the file) leaves nothing to play from: the title again.
+  if (state.BallPosition >= core::kMapCells) {
+    core::SetHoleFileDigits(state, '0', '0');
+    return;
+  }
   state.HoleNumber = shot::kPracticeHole;
   state.FaceIndex = 0;
   state.Par = kRangePar;

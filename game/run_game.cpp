@@ -26,7 +26,7 @@ void RunGame(core::Context& ctx) {
     display::InitialState(ctx);
     // A saved game goes straight into its round; without one, or with one that
     // cannot be resumed, the title screen asks its questions.
-    const bool resumed = ctx.pc.Open(ctx.state.SaveFile) && savegame::RestoreGame(ctx);
+    const bool resumed = savegame::RestoreGame(ctx);
     if (!resumed) ShowTitle(ctx);
     PlayRound(ctx);
   } catch (const input::QuitGame&) {

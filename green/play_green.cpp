@@ -42,8 +42,7 @@ GreenOutcome PlayGreen(core::Context& ctx) {
   while (s.BallPosition < core::kMapCells - 1 && s.Map[s.BallPosition] == terrain::kPin) {
     ++s.BallPosition;
   }
-  ++s.StrokeNumber;
-  core::AdvanceStrokeDigits(s);
+  core::CountStroke(s);
   return GreenOutcome::BackOnTheHole;
 }
 

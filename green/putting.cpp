@@ -20,18 +20,13 @@ constexpr std::uint16_t kPuttYardsPerCell = 1;
 // Codes below this one are putting surface, flat or sloped.
 constexpr std::uint8_t kSurfaceBelow = 0x20;
 
-void CountStroke(core::GameState& s) {
-  ++s.StrokeNumber;
-  core::AdvanceStrokeDigits(s);
-}
-
 }  // namespace
 
 void PlayPutts(core::Context& ctx) {
   namespace terrain = course::terrain;
   core::GameState& s = ctx.state;
   for (;;) {
-    CountStroke(s);
+    core::CountStroke(s);
     display::DrawShotCount(ctx);
     s.PuttStart = s.BallPosition;
     display::SetBallMarker(ctx, s.BallPosition);
@@ -52,7 +47,7 @@ void PlayPutts(core::Context& ctx) {
     if (ground == terrain::kWater || ground == terrain::kOutOfBounds) {
       display::ClearBallMarker(ctx, s.BallPosition);
       s.BallPosition = s.PuttStart;
-      CountStroke(s);
+      core::CountStroke(s);
       continue;
     }
     return;

@@ -5,23 +5,26 @@
 
 namespace host {
 
-const std::array<std::uint32_t, 16> kCgaColours = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+const ColourTable kCgaColours = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                 0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::uint32_t kBlack = kOpaque;
 
-std::uint32_t Rgb(int colourIndex) { return kOpaque | kCgaColours[colourIndex & 15]; }
+std::uint32_t Rgb(const ColourTable& colours, int colourIndex) {
+  return kOpaque | colours[colourIndex & 15];
+}
 
 // Colours 0-3 of the four-colour graphics modes. Colour 0 is the background;
 // colours 1-3 come from the selected palette: 0 green, red, brown (CGA colours
 // 2, 4, 6), 1 cyan, magenta, light grey (3, 5, 7). With the black-and-white bit
 // of the mode control register set (mode 5) an RGBI monitor shows cyan, red and
 // light grey (3, 4, 7) instead. Bit 4 of the background value brightens 1-3.
-std::array<std::uint32_t, 4> GraphicsColours(const platform::VideoBios& bios) {
+std::array<std::uint32_t, 4> GraphicsColours(const platform::VideoBios& bios,
+                                             const ColourTable& colours) {
   const int bright = (bios.Background() & 0x10) != 0 ? 8 : 0;
   std::array<int, 3> inks{2, 4, 6};
   if ((bios.ModeControl() & 0x04) != 0) {
@@ -29,8 +32,8 @@ std::array<std::uint32_t, 4> GraphicsColours(const platform::VideoBios& bios) {
   } else if (bios.Palette() == 1) {
     inks = {3, 5, 7};
   }
-  return {Rgb(bios.Background()), Rgb(inks[0] + bright), Rgb(inks[1] + bright),
-          Rgb(inks[2] + bright)};
+  return {Rgb(colours, bios.Background()), Rgb(colours, inks[0] + bright),
+          Rgb(colours, inks[1] + bright), Rgb(colours, inks[2] + bright)};
 }
 
 // The start of pixel line y in the frame buffer: modes 4 and 5 interleave even and
@@ -57,8 +60,9 @@ struct Lines {
   }
 };
 
-void ScanGraphics(const platform::VideoBios& bios, const Lines& lines, Frame& out) {
-  const std::array<std::uint32_t, 4> colours = GraphicsColours(bios);
+void ScanGraphics(const platform::VideoBios& bios, const ColourTable& table, const Lines& lines,
+                  Frame& out) {
+  const std::array<std::uint32_t, 4> colours = GraphicsColours(bios, table);
   // Each frame-buffer byte is four pixels: one table look-up and one 16-byte copy.
   std::array<std::array<std::uint32_t, 4>, 256> fourPixels;
   for (int byte = 0; byte < 256; ++byte) {
@@ -91,8 +95,8 @@ using HalfLines = std::array<std::array<std::uint32_t, 4>, 16>;
 // 4-6. Bit 7 (blink) is shown steady: the characters never blink. Each line of a
 // cell is two table look-ups and two 16-byte copies, as in the graphics modes; the
 // tables are made for the attributes the screen uses, once a scan-out.
-void ScanText(const platform::VideoBios& bios, platform::Turns nowTurns, const Lines& lines,
-              Frame& out) {
+void ScanText(const platform::VideoBios& bios, const ColourTable& colours, platform::Turns nowTurns,
+              const Lines& lines, Frame& out) {
   const platform::Font& font = bios.CellFont();
   const int height = font.Height();
   const int columns = bios.Columns();
@@ -114,22 +118,21 @@ void ScanText(const platform::VideoBios& bios, platform::Turns nowTurns, const L
     for (int col = firstCol; col < endCol; ++col) {
       const int at = (row * columns + col) * 2;
       const std::uint8_t attr = b800[at + 1];
-      HalfLines& colours = byAttribute[attr];
+      HalfLines& halves = byAttribute[attr];
       if (!made[attr]) {
         made[attr] = true;
-        const std::uint32_t fg = Rgb(attr & 0x0F);
-        const std::uint32_t bg = Rgb((attr >> 4) & 0x07);
+        const std::uint32_t fg = Rgb(colours, attr & 0x0F);
+        const std::uint32_t bg = Rgb(colours, (attr >> 4) & 0x07);
         for (unsigned bits = 0; bits < 16; ++bits) {
-          for (unsigned px = 0; px < 4; ++px)
-            colours[bits][px] = (bits & (8u >> px)) != 0 ? fg : bg;
+          for (unsigned px = 0; px < 4; ++px) halves[bits][px] = (bits & (8u >> px)) != 0 ? fg : bg;
         }
       }
       const std::uint8_t* glyph = glyphs[b800[at]];
       std::uint32_t* dst = out.pixels.data() + std::size_t(row * height) * out.width + col * 8;
       for (int line = 0; line < height; ++line, dst += out.width) {
         const unsigned bits = glyph[line];
-        std::memcpy(dst, colours[bits >> 4].data(), sizeof(HalfLines::value_type));
-        std::memcpy(dst + 4, colours[bits & 15].data(), sizeof(HalfLines::value_type));
+        std::memcpy(dst, halves[bits >> 4].data(), sizeof(HalfLines::value_type));
+        std::memcpy(dst + 4, halves[bits & 15].data(), sizeof(HalfLines::value_type));
       }
     }
   }
@@ -145,7 +148,7 @@ void ScanText(const platform::VideoBios& bios, platform::Turns nowTurns, const L
       cursor.row >= bios.Rows() || cursor.col >= columns) {
     return;
   }
-  const std::uint32_t fg = Rgb(b800[(cursor.row * columns + cursor.col) * 2 + 1] & 0x0F);
+  const std::uint32_t fg = Rgb(colours, b800[(cursor.row * columns + cursor.col) * 2 + 1] & 0x0F);
   for (int line = start; line <= end; ++line) {
     std::uint32_t* dst =
         out.pixels.data() + std::size_t(cursor.row * height + line) * out.width + cursor.col * 8;
@@ -157,28 +160,29 @@ void ScanText(const platform::VideoBios& bios, platform::Turns nowTurns, const L
 
 namespace {
 
-void Scan(const platform::VideoBios& bios, platform::Turns nowTurns, const Lines& lines,
-          Frame& out) {
+void Scan(const platform::VideoBios& bios, const ColourTable& colours, platform::Turns nowTurns,
+          const Lines& lines, Frame& out) {
   if (!bios.PictureEnabled()) {
     std::fill(out.pixels.begin(), out.pixels.end(), kBlack);
   } else if (bios.IsTextMode()) {
-    ScanText(bios, nowTurns, lines, out);
+    ScanText(bios, colours, nowTurns, lines, out);
   } else {
-    ScanGraphics(bios, lines, out);
+    ScanGraphics(bios, colours, lines, out);
   }
 }
 
 }  // namespace
 
-void ScanOut(const platform::VideoBios& bios, platform::Turns nowTurns, Frame& out) {
+void ScanOut(const platform::VideoBios& bios, platform::Turns nowTurns, Frame& out,
+             const ColourTable& colours) {
   out.width = bios.PixelWidth();
   out.height = bios.PixelHeight();
   out.pixels.resize(std::size_t(out.width) * out.height);
-  Scan(bios, nowTurns, Lines{}, out);
+  Scan(bios, colours, nowTurns, Lines{}, out);
 }
 
 void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
-                    platform::ChangedLines& changes, Frame& out) {
+                    platform::ChangedLines& changes, Frame& out, const ColourTable& colours) {
   const int width = bios.PixelWidth();
   const int height = bios.PixelHeight();
   if (out.width != width || out.height != height ||
@@ -187,7 +191,7 @@ void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
   }
   if (changes.All() || !bios.PictureEnabled()) {
     changes.MarkAll();
-    ScanOut(bios, nowTurns, out);
+    ScanOut(bios, nowTurns, out, colours);
     return;
   }
   if (bios.IsTextMode()) {
@@ -196,7 +200,7 @@ void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
     const int cell = bios.CellFont().Height();
     changes.Mark(cursor.row * cell, cell, cursor.col * 8, cursor.col * 8 + 8);
   }
-  Scan(bios, nowTurns, Lines{&changes}, out);
+  Scan(bios, colours, nowTurns, Lines{&changes}, out);
 }
 
 }  // namespace host

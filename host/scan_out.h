@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/colour_modes.h"
 #include "platform/changed_lines.h"
 #include "platform/turns.h"
 #include "platform/video_bios.h"
@@ -12,7 +13,7 @@
 namespace host {
 
 // The sixteen colours of an RGBI monitor, as 0xRRGGBB.
-extern const std::array<std::uint32_t, 16> kCgaColours;
+extern const ColourTable kCgaColours;
 
 // One picture at the mode's own resolution: 320 x 200 in modes 4 and 5, 640 x 400 in
 // mode 9, and in text modes 8 pixels per column (640 or 320) by 25 x the font's height.
@@ -24,14 +25,19 @@ struct Frame {
 
 // The picture of the current mode at its native resolution: all black while the
 // mode control register has the picture switched off. `nowTurns` decides the phase
-// of the blinking text cursor (8 frames lit, 8 dark). Reuses `out`'s storage.
-void ScanOut(const platform::VideoBios& bios, platform::Turns nowTurns, Frame& out);
+// of the blinking text cursor (8 frames lit, 8 dark). Each colour number is shown
+// as `colours` has it: the monitor's own unless the player chose a colour mode.
+// Reuses `out`'s storage.
+void ScanOut(const platform::VideoBios& bios, platform::Turns nowTurns, Frame& out,
+             const ColourTable& colours = kCgaColours);
 
 // The same for a back end that keeps `out` from frame to frame: scans only what
 // `changes` marks (all of it after a change of mode or size), and in a text mode the
 // cursor's cell, which blinks; the cursor's cell is then marked too, so `changes`
 // says what of `out` is new. The caller clears `changes` once it has shown them.
+// A change of `colours` is the caller's to mark (MarkAll).
 void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
-                    platform::ChangedLines& changes, Frame& out);
+                    platform::ChangedLines& changes, Frame& out,
+                    const ColourTable& colours = kCgaColours);
 
 }  // namespace host

@@ -1,11 +1,15 @@
 #include "platform/dos_files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -18,8 +22,6 @@ namespace {
 
 // DOS reads a file control block's records relative to blocks of 128 records.
 constexpr std::uint32_t kRecordsPerBlock = 128;
-// The game's files are a few kilobytes; anything much larger is not one of them.
-constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -39,7 +41,7 @@ bool PrefixAndDigits(const std::string& stem, const std::string& prefix, std::si
                      IsDigit);
 }
 
-enum class NameKind { NotAllowed, Course, PlayerData };
+enum class NameKind { NotAllowed, Course, PlayerData, RunOwn };
 
 // Which of the game's files `upperDotted` names (already upper-case).
 NameKind Classify(const std::string& upperDotted) {
@@ -48,6 +50,7 @@ NameKind Classify(const std::string& upperDotted) {
   const std::string stem = upperDotted.substr(0, dot);
   const std::string ext = upperDotted.substr(dot + 1);
   if (stem == "SAVEGOLF" && ext == "BAD") return NameKind::PlayerData;
+  if (stem == "SAVEGOLF" && ext == "RUN") return NameKind::RunOwn;
   if (ext != "DAT") return NameKind::NotAllowed;
   if (PrefixAndDigits(stem, "HOLE", 2) || PrefixAndDigits(stem, "GREEN", 2)) {
     return NameKind::Course;
@@ -107,19 +110,34 @@ struct OpenFile {
   bool dirty = false;
 };
 
+// The host name of this run's SAVEGOLF.RUN: the process id keeps it apart from
+// every other run on the machine, the random letters from an earlier run that had
+// the same id.
+std::string RunOwnName() {
+  static constexpr std::string_view kChars = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
+  std::string letters(8, ' ');
+  for (char& c : letters) c = kChars[pick(random)];
+  return DosFiles::kRunOwnPrefix + std::to_string(::getpid()) + "-" + letters;
+}
+
 }  // namespace
 
 struct DosFiles::State {
   State(std::filesystem::path course, std::filesystem::path data)
       : directory(std::move(course)),
         dataDirectory(data.empty() ? directory : std::move(data)),
-        openTemp(host::CreateTempFile) {}
+        openTemp(host::CreateTempFile),
+        runOwnPath(dataDirectory / RunOwnName()) {}
 
   const std::filesystem::path& FolderFor(const Fcb& fcb) const {
     return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory : dataDirectory;
   }
   std::filesystem::path Resolve(const Fcb& fcb) const {
     if (!Allowed(fcb)) return {};
+    // This run's own name is never looked for: nothing else has it.
+    if (Classify(UpperCase(fcb.DottedName())) == NameKind::RunOwn) return runOwnPath;
     return FindInFolder(FolderFor(fcb), fcb.DottedName());
   }
   OpenFile* Find(const Fcb& fcb);
@@ -136,6 +154,7 @@ struct DosFiles::State {
   host::TempFileOpener openTemp;
   std::map<std::string, std::string> openFailures;   // by upper-case name
   std::map<std::string, std::string> writeFailures;  // by upper-case name
+  std::filesystem::path runOwnPath;                  // the host file SAVEGOLF.RUN stands for
 };
 
 DosFiles::DosFiles(std::string directory, std::string dataDirectory)
@@ -160,6 +179,8 @@ bool DosFiles::Allowed(const Fcb& fcb) {
 }
 
 std::string DosFiles::Resolve(const Fcb& fcb) const { return state_->Resolve(fcb).string(); }
+
+std::string DosFiles::RunOwnPath() const { return state_->runOwnPath.string(); }
 
 OpenFile* DosFiles::State::Find(const Fcb& fcb) {
   if (fcb.handle == 0) return nullptr;
@@ -194,7 +215,7 @@ bool DosFiles::Open(Fcb& fcb) {
   if (path.empty()) {
     error = "cannot read " + (state_->FolderFor(fcb) / fcb.DottedName()).string() + ": " +
             std::strerror(ENOENT);
-  } else if (host::ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
+  } else if (host::ReadRegularFile(path, kMaxGameFileBytes, bytes, error)) {
     state_->openFailures.erase(UpperCase(fcb.DottedName()));
     state_->Attach(fcb, std::move(path), std::move(bytes));
     return true;
@@ -301,7 +322,7 @@ bool DosFiles::SequentialWrite(Fcb& fcb) {
   if (file == nullptr || fcb.recordSize == 0) return false;
   const std::uint64_t offset = RecordOffset(fcb);
   const std::uint64_t end = offset + fcb.recordSize;
-  if (end > kMaxFileBytes) return false;
+  if (end > kMaxGameFileBytes) return false;
   if (file->bytes.size() < end) file->bytes.resize(static_cast<std::size_t>(end), 0);
   const std::size_t fromArea = std::min<std::size_t>(fcb.recordSize, transfer_.size());
   std::copy_n(transfer_.begin(), fromArea,

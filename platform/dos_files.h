@@ -34,17 +34,28 @@ struct Fcb {
 // Results of a sequential read, with the values DOS returns in AL.
 enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 };
 
+// The game's files are a few kilobytes; anything much larger is not one of them,
+// and is not opened. The course tool holds its inputs to the same limit.
+constexpr std::uintmax_t kMaxGameFileBytes = 1024 * 1024;
+
 // Only the 8.3 names the game itself uses can be opened (HOLEnn.DAT, GREENnn.DAT,
 // SAVEGOLF.DAT, TOPTENn.DAT, and SAVEGOLF.BAD, where a saved game that cannot be
 // resumed is set aside; matched without regard to case), so no name can reach
-// outside the game's directory. A file is read whole when it is opened, and only a
-// regular file (or a link to one) of at most 1 MiB is opened at all. A file the
+// outside the game's directory. One more, SAVEGOLF.RUN, is this run's own: it
+// stands for a file beside SAVEGOLF.DAT whose host name no other run uses
+// (kRunOwnPrefix, the process id and random letters), so that a saved game renamed
+// to it is this run's alone, however many runs start at once. A file is read whole
+// when it is opened, and only a regular file (or a link to one) of at most 1 MiB is
+// opened at all. A file the
 // game writes is written through host::OutputFile at close: to a fresh
 // temporary file beside its name, flushed, and renamed over it, so it is replaced
 // whole or not at all. The host's files are reached only from dos_files.cpp, so a
 // game file that includes this header sees none of them.
 class DosFiles {
  public:
+  // The start of the host name of SAVEGOLF.RUN, before this run's own letters.
+  static constexpr const char* kRunOwnPrefix = "SAVEGOLF.DAT.taken-";
+
   // Course files come from `directory`; SAVEGOLF.DAT and the top-ten tables from
   // `dataDirectory` (the same folder when empty).
   explicit DosFiles(std::string directory, std::string dataDirectory = {});
@@ -70,6 +81,8 @@ class DosFiles {
   // The host path a DOS name resolves to, or empty when the name is not one of the
   // game's names. Exposed for tests and for the start-up's course lookup.
   std::string Resolve(const Fcb& fcb) const;
+  // The host path SAVEGOLF.RUN stands for in this run.
+  std::string RunOwnPath() const;
 
   // Why the last open of this name failed ("cannot read PATH: REASON"); empty when
   // it did not fail, or a later open succeeded. The program names an unreadable

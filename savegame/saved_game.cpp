@@ -13,12 +13,27 @@ namespace {
 // The record size the saved game is read with; the reader takes up to this many
 // bytes of the file and uses the first 332.
 constexpr auto kRecordSize = static_cast<std::uint16_t>(core::kSaveRecordBytes);
-constexpr std::uint8_t kSetAside = 0xFF;
+constexpr std::uint8_t kNoted = 0xFF;
 
 void FromTheStart(platform::Fcb& file) {
   file.currentBlock = 0;
   file.currentRecord = 0;
   file.recordSize = kRecordSize;
+}
+
+// A saved game that is not resumed: its fault kept for the message, and the file
+// kept under another name, so that nothing is lost and the next start does not
+// meet it again. When that rename fails it goes back to its own name.
+void SetAside(core::Context& ctx, const platform::Fcb& taken, const RecordCheck& check) {
+  core::GameState& state = ctx.state;
+  state.SavedGameFault = static_cast<std::uint8_t>(check.fault);
+  state.SavedGameFaultValue = check.value;
+  const platform::Fcb setAside = platform::Fcb::Named("SAVEGOLF.BAD");
+  if (ctx.pc.Rename(taken, setAside)) {
+    state.SavedGameSetAside = kNoted;
+  } else {
+    ctx.pc.Rename(taken, state.SaveFile);
+  }
 }
 
 }  // namespace
@@ -42,26 +57,37 @@ bool SaveGame(core::Context& ctx) {
 
 bool RestoreGame(core::Context& ctx) {
   core::GameState& state = ctx.state;
-  platform::Fcb& file = state.SaveFile;
-  state.SaveRecord.fill(0);
-  ctx.pc.SetTransferArea(state.SaveRecord);
-  file.recordSize = kRecordSize;
-  ctx.pc.SequentialRead(file);
-  const std::uint32_t fileBytes = file.fileSize;
-  ctx.pc.Close(file);
-
-  const RecordCheck check = CheckRecord(state.SaveRecord, fileBytes);
-  if (check.fault != SavedGameFault::None) {
-    state.SavedGameFault = static_cast<std::uint8_t>(check.fault);
-    state.SavedGameFaultValue = check.value;
-    // Kept under another name, so that nothing is lost and the next start does
-    // not meet it again.
-    const platform::Fcb setAside = platform::Fcb::Named("SAVEGOLF.BAD");
-    state.SavedGameSetAside = ctx.pc.Rename(file, setAside) ? kSetAside : 0;
+  // Taken under this run's own name before anything is read: of several runs
+  // started at once on one saved game, only the one whose rename came first has
+  // it, and the others start as if there were none.
+  platform::Fcb taken = platform::Fcb::Named(kTakenSaveName);
+  if (!ctx.pc.Rename(state.SaveFile, taken)) return false;
+  if (!ctx.pc.Open(taken)) {
+    // Larger than any saved game, not a regular file, or unreadable.
+    SetAside(ctx, taken, {SavedGameFault::NotReadable, 0});
     return false;
   }
 
-  ctx.pc.Delete(file);
+  state.SaveRecord.fill(0);
+  ctx.pc.SetTransferArea(state.SaveRecord);
+  taken.recordSize = kRecordSize;
+  ctx.pc.SequentialRead(taken);
+  const std::uint32_t fileBytes = taken.fileSize;
+  ctx.pc.Close(taken);
+  // The bytes a short file lacks count as zero, as the read leaves them; the
+  // check below refuses what zero would make unplayable.
+  if (fileBytes < kSavedGameBytes) {
+    state.SavedGameShort = kNoted;
+    state.SavedGameBytes = static_cast<std::uint16_t>(fileBytes);
+  }
+
+  const RecordCheck check = CheckRecord(state.SaveRecord);
+  if (check.fault != SavedGameFault::None) {
+    SetAside(ctx, taken, check);
+    return false;
+  }
+
+  ctx.pc.Delete(taken);
   ApplyRecord(state.SaveRecord, state);
   core::SetHoleFileDigits(state, static_cast<char>('0' + state.HoleNumber / 10),
                           static_cast<char>('0' + state.HoleNumber % 10));

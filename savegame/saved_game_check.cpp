@@ -16,10 +16,7 @@ RecordCheck Fault(SavedGameFault fault, std::uint16_t value) { return {fault, va
 
 }  // namespace
 
-RecordCheck CheckRecord(const SaveRecord& record, std::uint32_t fileBytes) {
-  if (fileBytes < kSavedGameBytes) {
-    return Fault(SavedGameFault::Short, static_cast<std::uint16_t>(fileBytes));
-  }
+RecordCheck CheckRecord(const SaveRecord& record) {
   const std::uint8_t hole = record[place::kHoleNumber];
   if (hole >= kRoundOver) return {};
   if (hole == 0) return Fault(SavedGameFault::HoleNumber, hole);
@@ -35,18 +32,29 @@ RecordCheck CheckRecord(const SaveRecord& record, std::uint32_t fileBytes) {
   return {};
 }
 
-std::string SavedGameReport(const core::GameState& state, std::string_view shownPath) {
+std::string SavedGameReport(const core::GameState& state, std::string_view shownPath,
+                            std::string_view whyNotRead) {
   const auto fault = static_cast<SavedGameFault>(state.SavedGameFault);
   const std::string value = std::to_string(state.SavedGameFaultValue);
   const std::string path(shownPath);
+  const std::string shortNote = state.SavedGameShort != 0
+                                    ? path + " holds " + std::to_string(state.SavedGameBytes) +
+                                          " bytes; the rest was taken as zero"
+                                    : std::string();
   std::string what;
   switch (fault) {
     case SavedGameFault::None:
-      return {};
-    case SavedGameFault::Short:
-      what = path + " holds " + value + " bytes, fewer than the " +
-             std::to_string(kSavedGameBytes) + " of a saved game";
+      return shortNote;
+    case SavedGameFault::NotReadable: {
+      // The reason after the DOS layer's "cannot read PATH: ", whose path is the
+      // run's own name for the file, not the one the player knows.
+      const std::size_t colon = whyNotRead.rfind(": ");
+      const std::string_view why =
+          colon == std::string_view::npos ? whyNotRead : whyNotRead.substr(colon + 2);
+      what = path + " cannot be read as a saved game" +
+             (why.empty() ? std::string() : " (" + std::string(why) + ")");
       break;
+    }
     case SavedGameFault::HoleNumber:
       what = path + ": HoleNumber is " + value +
              ", not 1-18 (or 19 and more for a round that is over)";
@@ -65,6 +73,8 @@ std::string SavedGameReport(const core::GameState& state, std::string_view shown
       what = path + ": KeptCupPosition is " + value + ", not on the hole map (0-63999)";
       break;
   }
+  // "PATH holds 100 bytes; the rest was taken as zero, so HoleNumber is 0, ..."
+  if (!shortNote.empty()) what = shortNote + ", so" + what.substr(path.size() + 1);
   return what + (state.SavedGameSetAside != 0
                      ? "; the round was not resumed and the file is kept as SAVEGOLF.BAD"
                      : "; the round was not resumed, and the file could not be renamed to "

@@ -68,8 +68,7 @@ void HandleWater(core::Context& ctx) {
   ShowSplash(ctx);
   display::ClearBallMarker(ctx, state.Drop.WaterSpot);
   display::SetBallMarker(ctx, state.BallPosition);
-  ++state.StrokeNumber;  // the penalty stroke
-  core::AdvanceStrokeDigits(state);
+  core::CountStroke(state);  // the penalty stroke
 }
 
 }  // namespace shot

@@ -253,8 +253,15 @@ bool WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint
 
 bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
                      std::vector<std::uint8_t>& bytes, std::string& error) {
-  const auto fail = [&](const std::string& why) {
-    error = "cannot read " + path.string() + ": " + why;
+  if (ReadRegularFileWhy(path, maxBytes, bytes, error)) return true;
+  error = "cannot read " + path.string() + ": " + error;
+  return false;
+}
+
+bool ReadRegularFileWhy(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                        std::vector<std::uint8_t>& bytes, std::string& why) {
+  const auto fail = [&](const std::string& reason) {
+    why = reason;
     return false;
   };
   const auto check = [&](const struct stat& st) {

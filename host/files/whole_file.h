@@ -85,6 +85,10 @@ bool WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint
 // without being opened, so it can neither block nor run without end.
 bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
                      std::vector<std::uint8_t>& bytes, std::string& error);
+// The same, with `why` set to the reason alone ("it is a FIFO, not a regular
+// file"), for a program whose messages name the file in their own way.
+bool ReadRegularFileWhy(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                        std::vector<std::uint8_t>& bytes, std::string& why);
 
 // The kind of a file that is not a regular one, for messages ("a directory").
 std::string FileKindName(unsigned mode);

@@ -6,7 +6,8 @@
 // Module.fullscreenElement (what Alt+Enter and Module.toggleFullscreen() put in
 // full screen; the canvas when not given), Module.onGameEnded (called when the
 // game is over) and Module.onGameMessage (called with a message for the player and
-// whether the game stopped because of it).
+// whether the game stopped because of it). It sets Module.pressKey(code, key) for
+// keys of its own.
 
 mergeInto(LibraryManager.library, {
   $GolfPage: {
@@ -44,8 +45,11 @@ mergeInto(LibraryManager.library, {
         window.addEventListener('resize', measure);
       } else {
         new ResizeObserver(function(entries) {
+          // The device's pixels as the browser counts them, where it does: under a
+          // phone's emulation some browsers give CSS pixels here instead.
           var box = entries[0].devicePixelContentBoxSize;
-          if (box) {
+          var ratio = window.devicePixelRatio || 1;
+          if (box && Math.abs(box[0].inlineSize - canvas.clientWidth * ratio) <= 2) {
             GolfPage.fitCanvas(box[0].inlineSize, box[0].blockSize);
           } else {
             measure();
@@ -155,6 +159,11 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('keydown', GolfPage.onKeyDown);
     document.addEventListener('pointerdown', GolfPage.startAudio);
     Module['toggleFullscreen'] = GolfPage.toggleFullscreen;
+    // The page's own keys (its touch keys, the phone's keyboard) send a key as the
+    // browser names it, through the same mapping as the keyboard's.
+    Module['pressKey'] = function(code, key) {
+      GolfPage.onKeyDown({code: code, key: key, preventDefault: function() {}});
+    };
     GolfPage.channel = new MessageChannel();
     GolfPage.startAudio();
   },
@@ -266,6 +275,7 @@ mergeInto(LibraryManager.library, {
   golf_page_ended__deps: ['$GolfPage'],
   golf_page_ended: function() {
     document.removeEventListener('keydown', GolfPage.onKeyDown);
+    Module['pressKey'] = null;
     if (GolfPage.audio) GolfPage.audio.context.close();
     if (Module['onGameEnded']) Module['onGameEnded']();
   },

@@ -71,7 +71,8 @@ WebHost::WebHost(const WebOptions& options)
     : options_(options),
       pacer_(options.turnSeconds, options.speed, kTicksPerSecond, kKeyWaitAheadSeconds),
       audioRest_(kAudioRestSamples),
-      frames_(kPresentIntervalTicks) {
+      frames_(kPresentIntervalTicks),
+      colours_(options.colours) {
   thePage = this;
   golf_page_init(options_.programName.c_str(), kSampleRate);
 }
@@ -99,6 +100,11 @@ void WebHost::OnSpeakerChange(const platform::SpeakerChange& change) {
   if (audio_) audio_->Add(change);
 }
 
+void WebHost::SetColours(ColourMode colours) {
+  colours_ = colours;
+  recoloured_ = true;
+}
+
 void WebHost::StartAudio(int sampleRate) {
   if (audio_ && audio_->SampleRate() == sampleRate) return;
   audio_ = std::make_unique<SpeakerStream>(options_.turnSeconds / options_.speed, sampleRate,
@@ -124,7 +130,8 @@ PageKeyAction WebHost::KeyDown(const PageKeyEvent& event) {
     keys_.Push(press.key);
     keyArrived_ = true;
   } else if (press.action == PageKeyAction::Screenshot && frame_.width > 0) {
-    // frame_ is the picture last presented: the screen exactly as shown.
+    // frame_ is the picture last presented: the screen exactly as shown, in the
+    // colours the player sees.
     golf_page_save_picture(frame_.pixels.data(), frame_.width, frame_.height);
   }
   return press.action;
@@ -219,14 +226,22 @@ void WebHost::PresentIfDue(platform::Turns now, const platform::VideoBios& scree
   // The cursor blinks in wall time, also while virtual time stands (line input) or
   // runs ahead (a busy-wait about to be slept, a key wait).
   const platform::Turns displayTurns = pacer_.Anchored() ? pacer_.TurnsAt(wall) : now;
-  if (!frames_.Due(wall, screen.Generation(), CursorBlinkPhase(screen, displayTurns), resized))
+  if (!frames_.Due(wall, screen.Generation(), CursorBlinkPhase(screen, displayTurns),
+                   resized || recoloured_)) {
     return;
+  }
+  recoloured_ = false;
   if (!Present(displayTurns, screen)) frames_.NothingShown();
 }
 
 bool WebHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
   platform::ChangedLines& changes = screen.Changes();
-  ScanOutChanges(screen, displayTurns, changes, frame_);
+  if (colours_ != shownColours_) {
+    // The picture is new in every pixel.
+    shownColours_ = colours_;
+    changes.MarkAll();
+  }
+  ScanOutChanges(screen, displayTurns, changes, frame_, ColoursOf(colours_));
   int width = 0, height = 0;
   golf_page_canvas_size(&width, &height);
   if (frame_.width <= 0 || frame_.height <= 0 || width <= 0 || height <= 0) return false;
@@ -284,6 +299,15 @@ EMSCRIPTEN_KEEPALIVE int golf_page_key(int held) {
   event.meta = (held & 4) != 0;
   event.altGraph = (held & 8) != 0;
   return static_cast<int>(host::thePage->KeyDown(event));
+}
+
+// The player chose colour mode `index` (of host::kColourModes) on the page.
+EMSCRIPTEN_KEEPALIVE void golf_page_colours(int index) {
+  if (host::thePage == nullptr || index < 0 ||
+      index >= static_cast<int>(host::kColourModes.size())) {
+    return;
+  }
+  host::thePage->SetColours(host::kColourModes[static_cast<std::size_t>(index)]);
 }
 
 EMSCRIPTEN_KEEPALIVE void golf_page_audio_start(int sampleRate) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/audio_rest.h"
+#include "host/colour_modes.h"
 #include "host/frame_gate.h"
 #include "host/pacer.h"
 #include "host/picture_layout.h"
@@ -31,7 +32,8 @@ struct WebOptions {
   std::string programName = "golf320";  // names the data folder and the pictures saved
   double speed = 1.0;                   // virtual time runs this many times the original's pace
   double turnSeconds =
-      platform::kTurnSeconds;  // one turn at the original's pace, as the program's machine
+      platform::kTurnSeconds;           // one turn at the original's pace, as the program's machine
+  ColourMode colours = ColourMode::Pc;  // how the colour numbers are shown
 };
 
 // The game runs on the page's one thread. Whenever it is to wait (the pacer says
@@ -66,6 +68,8 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
   // A key went down; says what became of it (the page keeps its own default
   // action from every key that was not the browser's).
   PageKeyAction KeyDown(const PageKeyEvent& event);
+  // The player chose another colour mode on the page: shown from the next frame.
+  void SetColours(ColourMode colours);
   // Web Audio started at `sampleRate` Hz on the player's first key or click.
   void StartAudio(int sampleRate);
   // The next `count` samples of the speaker, for Web Audio to play.
@@ -105,6 +109,9 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
   bool keyLookedFor_ = false;  // the game has checked the keyboard
 
   FrameGate frames_;
+  ColourMode colours_;
+  ColourMode shownColours_ = ColourMode::Pc;  // the colours the picture kept was made in
+  bool recoloured_ = false;                   // the whole picture is due again in the new colours
 };
 
 }  // namespace host

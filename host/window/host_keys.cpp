@@ -56,7 +56,7 @@ HostKeyPress Game(std::uint8_t code, bool extended) {
   return HostKeyPress{HostKeyAction::GameKey, platform::Key{code, extended}};
 }
 
-// Ctrl with nothing but Shift besides: the window's own sound and speed keys. The
+// Ctrl with nothing but Shift besides: the window's own sound, speed and colour keys. The
 // letter, minus and plus by what the layout puts on the key (plus is Shift and = on
 // some layouts, a key of its own on others), the function keys by position.
 HostKeyAction ControlKey(SDL_Scancode scancode, SDL_Keycode keycode) {
@@ -75,6 +75,7 @@ HostKeyAction ControlKey(SDL_Scancode scancode, SDL_Keycode keycode) {
   }
   if (scancode == SDL_SCANCODE_F11) return HostKeyAction::SpeedDown;
   if (scancode == SDL_SCANCODE_F12) return HostKeyAction::SpeedUp;
+  if (scancode == SDL_SCANCODE_F10) return HostKeyAction::NextColours;
   return HostKeyAction::None;
 }
 

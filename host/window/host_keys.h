@@ -22,6 +22,7 @@ enum class HostKeyAction : std::uint8_t {
   VolumeUp,          // Ctrl+plus
   SpeedDown,         // Ctrl+F11
   SpeedUp,           // Ctrl+F12
+  NextColours,       // Ctrl+F10: the next colour mode
 };
 
 struct HostKeyPress {
@@ -35,7 +36,8 @@ struct HostKeyPress {
 // PC's own keyboard, takes a screenshot and never reaches the game either. Any Alt,
 // Ctrl or GUI combination is the host's (Alt+Enter toggles full screen, Alt+F4
 // closes, Ctrl+M mutes, Ctrl+minus and Ctrl+plus set the volume, Ctrl+F11 and
-// Ctrl+F12 the speed; the others are left to the desktop) and never reaches the game.
+// Ctrl+F12 the speed, Ctrl+F10 the colours; the others are left to the desktop) and
+// never reaches the game.
 HostKeyPress MapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, Uint16 modifiers);
 
 // A text-input event: the characters typed in the host's layout, printable ASCII

@@ -66,14 +66,14 @@ WindowHost::WindowHost(const WindowOptions& options)
       fullscreen_(options.fullscreen),
       scaling_(options.scaling),
       program_(options.program),
-      baseWidth_(options.baseWidth),
-      baseHeight_(options.baseHeight),
       turnSeconds_(options.turnSeconds),
+      windowedScale_(options.scale, options.baseWidth, options.baseHeight),
       speed_(options.speed),
       pacedSpeed_(options.speed),
       volumePercent_(options.volumePercent),
       muted_(options.mute),
-      pauseInBackground_(options.pauseInBackground) {
+      pauseInBackground_(options.pauseInBackground),
+      colours_(options.colours) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
   }
@@ -95,8 +95,8 @@ WindowHost::WindowHost(const WindowOptions& options)
   // never sees it without them.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  titleInputs_ = TitleInputs{false, speed_, muted_};
-  shownTitle_ = WindowTitle({program_, false, speed_, muted_});
+  titleInputs_ = TitleInputs{false, speed_, muted_, {}};
+  shownTitle_ = WindowTitle({program_, false, speed_, muted_, {}});
   window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              scale * options.baseWidth, scale * options.baseHeight, flags);
   if (window_ == nullptr) {
@@ -110,8 +110,10 @@ WindowHost::WindowHost(const WindowOptions& options)
     SDL_FreeSurface(icon);
   }
   SDL_ShowWindow(window_);
-  opened_ = WindowSettings{scale, options.fullscreen, volumePercent_, muted_};
-  windowedScale_ = scale;
+  opened_ = WindowSettings{scale, options.fullscreen, volumePercent_, muted_, colours_};
+  // Where the window manager puts the window first is its doing, not the player's.
+  windowedScale_ = WindowedScale(scale, options.baseWidth, options.baseHeight);
+  windowedScale_.Switched(SDL_GetTicks64());
 
   SDL_DisplayMode mode{};
   int refreshHz = kDefaultRefreshHz;
@@ -135,7 +137,7 @@ WindowHost::~WindowHost() {
 bool WindowHost::HasAudio() const { return audio_ && audio_->Open(); }
 
 WindowSettings WindowHost::Settings() const {
-  return WindowSettings{windowedScale_, fullscreen_, volumePercent_, muted_};
+  return WindowSettings{windowedScale_.Scale(), fullscreen_, volumePercent_, muted_, colours_};
 }
 
 std::uint64_t WindowHost::MillisecondsToTicks(double ms) const {
@@ -292,14 +294,39 @@ void WindowHost::ApplyGain() {
 }
 
 void WindowHost::UpdateTitle() {
+  if (!titleNote_.empty() && SDL_GetPerformanceCounter() >= titleNoteUntilTicks_) {
+    titleNote_.clear();
+  }
   // Called at every slow pace: the title is made again only when what it says changed.
-  const TitleInputs inputs{Paused(), speed_, muted_};
-  if (inputs == titleInputs_) return;
-  titleInputs_ = inputs;
-  const std::string title = WindowTitle({program_, inputs.paused, inputs.speed, inputs.muted});
+  if (titleInputs_.paused == Paused() && titleInputs_.speed == speed_ &&
+      titleInputs_.muted == muted_ && titleInputs_.note == titleNote_) {
+    return;
+  }
+  titleInputs_ = TitleInputs{Paused(), speed_, muted_, titleNote_};
+  const std::string title = WindowTitle({program_, Paused(), speed_, muted_, titleNote_});
   if (title == shownTitle_) return;
   shownTitle_ = title;
   SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void WindowHost::ShowTitleNote(std::string note, double ms) {
+  titleNote_ = std::move(note);
+  titleNoteUntilTicks_ = SDL_GetPerformanceCounter() + MillisecondsToTicks(ms);
+  UpdateTitle();
+}
+
+// The picture is laid out for the size the window has on the display, asked for
+// after every change SDL tells of and every kSizeCheckMs besides: a window manager
+// may answer a full-screen request late, differently, or not at all, and SDL's own
+// idea of the size is then wrong.
+void WindowHost::CheckShownSize() {
+  const std::uint64_t wall = SDL_GetPerformanceCounter();
+  nextSizeCheckTicks_ = wall + MillisecondsToTicks(kSizeCheckMs);
+  const PixelSize size = ShownWindowSize(window_);
+  windowedScale_.Seen(size.width, size.height, fullscreen_, SDL_GetTicks64());
+  if (size == shown_) return;
+  shown_ = size;
+  redraw_ = true;
 }
 
 void WindowHost::RequestClose() {
@@ -377,18 +404,13 @@ void WindowHost::HandleWindowEvent(std::uint8_t event) {
     case SDL_WINDOWEVENT_RESTORED:
       hidden_ = false;
       break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (!fullscreen_) {
-        int width = 0, height = 0;
-        SDL_GetWindowSize(window_, &width, &height);
-        windowedScale_ = ScaleOfWindow(width, height, baseWidth_, baseHeight_);
-      }
-      break;
     default:
       break;
   }
-  // Exposed, resized, restored, moved to another display: draw it again.
+  // Exposed, resized, restored, moved to another display: draw it again, for the
+  // size it has now.
   redraw_ = true;
+  CheckShownSize();
 }
 
 void WindowHost::HandleHostKey(HostKeyAction action) {
@@ -397,8 +419,9 @@ void WindowHost::HandleHostKey(HostKeyAction action) {
       ToggleFullscreen();
       break;
     case HostKeyAction::Screenshot:
-      // frame_ is the picture last presented: the screen exactly as shown.
-      if (onScreenshot_) onScreenshot_(frame_);
+      // frame_ is the picture last presented: the screen exactly as shown, in the
+      // colours the player sees.
+      if (onScreenshot_) ShowTitleNote(onScreenshot_(frame_), kScreenshotNoteMs);
       break;
     case HostKeyAction::ToggleMute:
       muted_ = !muted_;
@@ -413,11 +436,15 @@ void WindowHost::HandleHostKey(HostKeyAction action) {
                           step;
       volumePercent_ = std::clamp(stepped, 0, 100);
       ApplyGain();
+      ShowTitleNote("volume " + std::to_string(volumePercent_) + "%", kVolumeNoteMs);
       break;
     }
     case HostKeyAction::SpeedDown:
     case HostKeyAction::SpeedUp:
       speed_ = NextSpeed(speed_, action == HostKeyAction::SpeedUp);
+      break;
+    case HostKeyAction::NextColours:
+      NextColours();
       break;
     default:
       break;
@@ -427,10 +454,20 @@ void WindowHost::HandleHostKey(HostKeyAction action) {
 void WindowHost::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0});
+  windowedScale_.Switched(SDL_GetTicks64());
   redraw_ = true;
+  CheckShownSize();
+}
+
+// The next colour mode, shown at once and named in the title for a moment.
+void WindowHost::NextColours() {
+  colours_ = NextColourMode(colours_);
+  redraw_ = true;
+  ShowTitleNote("colours " + std::string(ColourModeName(colours_)), kColoursNoteMs);
 }
 
 void WindowHost::PresentIfDue(platform::Turns now, const platform::VideoBios& screen) {
+  if (SDL_GetPerformanceCounter() >= nextSizeCheckTicks_) CheckShownSize();
   const std::uint64_t wall = SDL_GetPerformanceCounter();
   // The cursor blinks in wall time, also while virtual time stands (line input) or
   // runs ahead (a busy-wait about to be slept, a key wait).
@@ -443,17 +480,27 @@ void WindowHost::PresentIfDue(platform::Turns now, const platform::VideoBios& sc
 
 bool WindowHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
   platform::ChangedLines& changes = screen.Changes();
-  ScanOutChanges(screen, displayTurns, changes, frame_);
+  if (colours_ != shownColours_) {
+    // The picture is new in every pixel.
+    shownColours_ = colours_;
+    changes.MarkAll();
+  }
+  ScanOutChanges(screen, displayTurns, changes, frame_, ColoursOf(colours_));
   if (frame_.width <= 0 || frame_.height <= 0) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return false;
 
   bool all = redraw_;
-  if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_ ||
+  // The surface is as large as SDL takes the window to be; only the part of it the
+  // window really has on the display is seen.
+  const PixelSize area{shown_.width > 0 ? std::min(surface->w, shown_.width) : surface->w,
+                       shown_.height > 0 ? std::min(surface->h, shown_.height) : surface->h};
+  if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_ || area != laidOut_ ||
       !scaler_.ConfiguredFor(frame_.width, frame_.height, layout_)) {
     surfaceWidth_ = surface->w;
     surfaceHeight_ = surface->h;
-    layout_ = FitPicture(surface->w, surface->h, frame_.width, frame_.height, scaling_);
+    laidOut_ = area;
+    layout_ = FitPicture(area.width, area.height, frame_.width, frame_.height, scaling_);
     scaler_.Configure(frame_.width, frame_.height, layout_);
     all = true;
   }

@@ -8,11 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/colour_modes.h"
 #include "host/frame_gate.h"
 #include "host/pacer.h"
 #include "host/picture_layout.h"
 #include "host/picture_scaler.h"
 #include "host/scan_out.h"
+#include "host/window/shown_size.h"
+#include "host/window/windowed_scale.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
@@ -38,16 +41,18 @@ struct WindowOptions {
   int volumePercent = 100;
   bool mute = false;
   ScalingMode scaling = ScalingMode::Smooth;
-  bool pauseInBackground = true;  // stand still while hidden or without the keyboard
-  Frame icon;                     // the window's icon; none when empty
+  bool pauseInBackground = true;        // stand still while hidden or without the keyboard
+  ColourMode colours = ColourMode::Pc;  // how the colour numbers are shown
+  Frame icon;                           // the window's icon; none when empty
 };
 
 // What the player may have changed in the window, as it stands.
 struct WindowSettings {
-  int scale = 0;  // the whole scale nearest to the window's last size out of full screen
+  int scale = 0;  // the whole scale of the window's size, as the player last resized it
   bool fullscreen = false;
   int volumePercent = 100;
   bool mute = false;
+  ColourMode colours = ColourMode::Pc;
   bool operator==(const WindowSettings&) const = default;
 };
 
@@ -79,11 +84,21 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   // check came in time), before the game is told to quit.
   void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
   // Called when Print Screen is pressed, with the picture the window shows at that
-  // moment at the screen's native size (empty before the first picture). The
-  // program decides where it goes; the key never reaches the game.
-  void SetOnScreenshot(std::function<void(const Frame&)> onScreenshot) {
+  // moment at the screen's native size, in the colours shown (empty before the
+  // first picture). The program decides where it goes and returns what the title
+  // says of it for kScreenshotNoteMs (where it went); the key never reaches the game.
+  void SetOnScreenshot(std::function<std::string(const Frame&)> onScreenshot) {
     onScreenshot_ = std::move(onScreenshot);
   }
+
+  // How long the title names a colour mode just chosen, shows a new volume, and
+  // where a screenshot went: long enough to read a folder's path.
+  static constexpr double kColoursNoteMs = 2000.0;
+  static constexpr double kVolumeNoteMs = 2000.0;
+  static constexpr double kScreenshotNoteMs = 5000.0;
+  // How often the window's real size is asked for besides the window's events,
+  // for window managers that change it without one.
+  static constexpr double kSizeCheckMs = 100.0;
 
   // After a close the game runs on unpaced and unseen to its next keyboard check,
   // where the program ends the session; Pace throws HostQuit only if that check has
@@ -107,6 +122,7 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   // Shows the screen; false when no pixel of the window changed.
   bool Present(platform::Turns displayTurns, const platform::VideoBios& screen);
   void ToggleFullscreen();
+  void NextColours();
   void HandleWindowEvent(std::uint8_t event);
   void HandleHostKey(HostKeyAction action);
   bool Paused() const { return pauseInBackground_ && (hidden_ || unfocused_); }
@@ -115,6 +131,8 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   void StandStill(platform::Turns now, const platform::VideoBios& screen);
   void ApplyGain();
   void UpdateTitle();
+  void ShowTitleNote(std::string note, double ms);
+  void CheckShownSize();
   void RequestClose();
   void QuitIfCloseOverdue();
   std::uint64_t MillisecondsToTicks(double ms) const;
@@ -127,6 +145,9 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   PictureScaler scaler_;
   PictureLayout layout_;
   int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  PixelSize shown_;    // the window's size on the display, which the picture fills
+  PixelSize laidOut_;  // the area the layout was made for
+  std::uint64_t nextSizeCheckTicks_ = 0;
   Frame frame_;
 
   // The fast path of Pace: nothing to do before this wall tick (nor past the
@@ -141,20 +162,20 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   bool fullscreen_ = false;
   ScalingMode scaling_;
   std::string program_;
-  int baseWidth_;  // the window at scale 1
-  int baseHeight_;
   double turnSeconds_;  // one turn at the original's pace
   std::string shownTitle_;
+  std::string titleNote_;  // said in the title for a moment, until titleNoteUntilTicks_
+  std::uint64_t titleNoteUntilTicks_ = 0;
   struct TitleInputs {
     bool paused = false;
     double speed = 1.0;
     bool muted = false;
-    bool operator==(const TitleInputs&) const = default;
+    std::string note;
   };
   TitleInputs titleInputs_;  // what shownTitle_ was made from
   std::string scaleNotice_;
   WindowSettings opened_;
-  int windowedScale_ = 0;  // the scale of the window's last size out of full screen
+  WindowedScale windowedScale_;
 
   // The host's keys and the window's state.
   double speed_;       // asked for
@@ -162,13 +183,15 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   int volumePercent_;
   bool muted_;
   bool pauseInBackground_;
-  bool hidden_ = false;     // minimised or unmapped
-  bool unfocused_ = false;  // another window has the keyboard
+  ColourMode colours_;
+  ColourMode shownColours_ = ColourMode::Pc;  // the colours the picture kept was made in
+  bool hidden_ = false;                       // minimised or unmapped
+  bool unfocused_ = false;                    // another window has the keyboard
 
   bool closeRequested_ = false;
   std::uint64_t closeDeadlineTicks_ = 0;  // when the host ends the session itself
   std::function<void()> onClose_;
-  std::function<void(const Frame&)> onScreenshot_;
+  std::function<std::string(const Frame&)> onScreenshot_;
 };
 
 }  // namespace host

@@ -11,6 +11,7 @@ std::string WindowTitle(const TitleState& state) {
   if (state.paused) notes.emplace_back("paused");
   if (state.speed != 1.0) notes.push_back("speed " + SpeedText(state.speed));
   if (state.muted) notes.emplace_back("muted");
+  if (!state.note.empty()) notes.push_back(state.note);
   std::string title = std::string(kProductName) + " (" + state.program + ")";
   for (std::size_t i = 0; i < notes.size(); ++i) title += (i == 0 ? " - " : ", ") + notes[i];
   return title;

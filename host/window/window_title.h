@@ -6,12 +6,15 @@
 namespace host {
 
 // "Merlow golf (golf320)"; then, after " - ", what differs from the usual: the
-// game paused in the background, a speed other than 1x, the sound off.
+// game paused in the background, a speed other than 1x, the sound off; and last a
+// note shown for a moment (a colour mode just chosen, "colours deutan"; the new
+// volume; where a screenshot went).
 struct TitleState {
   std::string program;
   bool paused = false;
   double speed = 1.0;
   bool muted = false;
+  std::string note;  // none when empty
 };
 std::string WindowTitle(const TitleState& state);
 

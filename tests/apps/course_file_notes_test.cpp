@@ -35,6 +35,18 @@ TEST(CourseFileNotes, NameEachFileThatEndedTheRound) {
        {"cannot read g/GREEN12.DAT: gone; the round ended when the ball came to rest on its "
         "green"}},
   };
+  {
+    // A hole whose trailer puts its tee past the map.
+    auto state = std::make_unique<core::GameState>();
+    state->CourseFileMissing = 0xFF;
+    state->CourseFileOffTheMap = 0xFF;
+    state->OffTheMapCourseFile = platform::Fcb::Named("HOLE05.DAT");
+    state->OffTheMapPosition = 65535;
+    const apps::WhyNotOpened opened = [](const platform::Fcb&) { return std::string(); };
+    EXPECT_EQ(apps::CourseFileNotes(*state, opened),
+              std::vector<std::string>{"HOLE05.DAT puts a cup or its tee at 65535, past the map "
+                                       "(0-63999); it was treated as missing"});
+  }
   for (const Case& c : cases) {
     auto state = std::make_unique<core::GameState>();
     state->HoleFile = platform::Fcb::Named("HOLE07.DAT");

@@ -67,6 +67,8 @@ TEST(Options, ValidCommandLines) {
          o.pauseInBackground = false;
        })},
       {{"--volume=0", "--scaling=smooth"}, With([](Options& o) { o.volumePercent = 0; })},
+      {{"--colours", "deutan"}, With([](Options& o) { o.colours = host::ColourMode::Deutan; })},
+      {{"--colours=amber", "--colours", "pc"}, Options{}},
       {{"--mute", "--no-mute", "--fullscreen", "--no-fullscreen", "--no-pause-in-background",
         "--pause-in-background"},
        Options{}},
@@ -114,6 +116,9 @@ TEST(Options, BadCommandLinesNameTheProblem) {
       {{"--volume", "101"}, "--volume wants a whole number from 0 to 100, not '101'"},
       {{"--volume", "-5"}, "--volume"},
       {{"--scaling", "sharp"}, "--scaling wants smooth or integer, not 'sharp'"},
+      {{"--colours", "Green"},
+       "--colours wants pc, deutan, protan, tritan, green, amber or white, not 'Green'"},
+      {{"--colours"}, "'--colours' needs a value"},
       {{"--mute=yes"}, "'--mute' takes no value"},
       {{"--no-headless"}, "unknown option '--no-headless'"},
       {{"--no-scale", "2"}, "unknown option '--no-scale'"},
@@ -137,7 +142,7 @@ TEST(Options, HelpListsEveryOption) {
        {"--headless", "--input",  "--record", "--screenshot", "--state",   "--dump-map",
         "--wav",      "--dir",    "--scale",  "--fullscreen", "--speed",   "--help",
         "--version",  "--volume", "--mute",   "--no-mute",    "--scaling", "--pause-in-background",
-        "-h",         "--manual"}) {
+        "-h",         "--manual", "--colours"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
 }
@@ -175,9 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    "volume = 70\n"
                                    "mute = on\n"
                                    "scaling = integer\n"
-                                   "pause-in-background = false\n",
+                                   "pause-in-background = false\n"
+                                   "colours = tritan\n",
                                    {},
                                    With([](Options& o) {
+                                     o.colours = host::ColourMode::Tritan;
                                      o.scale = 3;
                                      o.fullscreen = true;
                                      o.speed = 1.5;
@@ -204,13 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"line 1: unknown key 'colour'", "line 2: unknown key 'input'"}},
                       SettingsCase{
                           "BadValuesArePassedOver",
-                          "scale = 17\nspeed = fast\nmute = maybe\nscaling = sharp\nvolume = 80\n",
+                          "scale = 17\nspeed = fast\nmute = maybe\nscaling = sharp\nvolume = 80\n"
+                          "colours = blue\n",
                           {},
                           With([](Options& o) { o.volumePercent = 80; }),
                           {"line 1: scale wants a whole number from 1 to 16, not '17'",
                            "line 2: speed wants a decimal number from 0.01 to 100, not 'fast'",
                            "line 3: mute wants yes or no, not 'maybe'",
-                           "line 4: scaling wants smooth or integer, not 'sharp'"}},
+                           "line 4: scaling wants smooth or integer, not 'sharp'",
+                           "line 6: colours wants pc, deutan, protan, tritan, green, amber or "
+                           "white, not 'blue'"}},
                       SettingsCase{"LinesThatAreNoSetting",
                                    "[golf320]\nfullscreen\n",
                                    {},
@@ -242,6 +252,7 @@ TEST(Options, SettingValuesReadBack) {
     o.mute = true;
     o.scaling = host::ScalingMode::Integer;
     o.pauseInBackground = false;
+    o.colours = host::ColourMode::White;
   });
   std::string text;
   for (const std::string& key : apps::SettingKeys()) {

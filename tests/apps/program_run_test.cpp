@@ -1,6 +1,7 @@
 // The built program run as a player or a script runs it: headless, on a small
 // fixture course in a temp folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "course/run_length.h"
+#include "tests/apps/golf_process.h"
 #include "tests/game/fixture_course.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
@@ -200,11 +202,98 @@ TEST_F(ProgramRun, SavedRoundResumesAtTheNextStart) {
   }
 }
 
+// A saved game on player 2's turn of hole 2 in a two-player round, skill 3.
+std::string SavedGameBytes(std::size_t size) {
+  std::string bytes(332, '\0');
+  bytes[324] = 2;
+  bytes[325] = 2;
+  bytes[326] = 'n';
+  bytes[327] = 2;
+  bytes[328] = 3;
+  bytes.resize(size, '\0');
+  return bytes;
+}
+
+// A short saved game is resumed, and said so once the screen is back in text mode.
+TEST_F(ProgramRun, AShortSavedGameIsResumedAndNamed) {
+  testing_support::WriteText(Game() / "SAVEGOLF.DAT", SavedGameBytes(329));
+  const Outcome run = Golf("", "--dir game --state s.json", /*withInput=*/false);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors, "golf320: " + (Game() / "SAVEGOLF.DAT").string() +
+                            " holds 329 bytes; the rest was taken as zero\n");
+  const std::string state = testing_support::ReadText(Out("s.json"));
+  EXPECT_NE(state.find("\"HoleNumber\": 2,"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"CurrentPlayer\": 2,"), std::string::npos) << state;
+  EXPECT_EQ(testing_support::FileNames(Game()).size(), 3u) << "the course alone is left";
+}
+
+// What cannot be a saved game at all, too large or not a regular file, is set
+// aside and named as any bad saved game is, and the title runs.
+TEST_F(ProgramRun, ASavedGameThatCannotBeReadIsSetAsideAndNamed) {
+  struct Case {
+    const char* name;
+    const char* why;
+  };
+  for (const Case& c : {Case{"large", "it is larger than 1 MiB"}, Case{"fifo", "a FIFO"}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path saved = Game() / "SAVEGOLF.DAT";
+    if (std::string(c.name) == "large") {
+      testing_support::WriteText(saved, SavedGameBytes(1024 * 1024 + 1));
+    } else {
+      ASSERT_EQ(::mkfifo(saved.c_str(), 0600), 0);
+    }
+    const Outcome run = Golf("0 esc\n", "--dir game --state s.json");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(
+        run.errors.rfind("golf320: " + saved.string() + " cannot be read as a saved game (", 0), 0u)
+        << run.errors;
+    EXPECT_NE(run.errors.find(c.why), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("; the round was not resumed and the file is kept as SAVEGOLF.BAD\n"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(saved)));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(Game() / "SAVEGOLF.BAD")));
+    EXPECT_NE(testing_support::ReadText(Out("s.json")).find("\"HoleNumber\": 0,"),
+              std::string::npos);
+    fs::remove(Game() / "SAVEGOLF.BAD");
+  }
+}
+
+// Ten runs start at once on one saved game: one of them resumes it, the others
+// find none and ask the title's questions; nothing is left behind.
+TEST_F(ProgramRun, OfTenRunsStartedAtOnceOnOneSavedGameOneResumesIt) {
+  constexpr int kRuns = 10;
+  constexpr int kTrials = 8;
+  fs::create_directories(Out("out"));
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SCOPED_TRACE(trial);
+    testing_support::WriteText(Game() / "SAVEGOLF.DAT", SavedGameBytes(332));
+    std::vector<pid_t> pids;
+    for (int i = 0; i < kRuns; ++i) {
+      pids.push_back(apps_test::StartGolf(
+          dir_.path(),
+          {"--headless", "--dir", "game", "--state", "out/" + std::to_string(i) + ".json"},
+          Out("errors" + std::to_string(i) + ".txt"), {"XDG_DATA_HOME=" + Out("xdg").string()}));
+    }
+    int resumed = 0;
+    for (int i = 0; i < kRuns; ++i) {
+      EXPECT_EQ(apps_test::WaitForGolf(pids[static_cast<std::size_t>(i)]), 0) << i;
+      EXPECT_EQ(testing_support::ReadText(Out("errors" + std::to_string(i) + ".txt")), "") << i;
+      const std::string state =
+          testing_support::ReadText(Out("out/" + std::to_string(i) + ".json"));
+      if (state.find("\"HoleNumber\": 2,") != std::string::npos) ++resumed;
+    }
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(testing_support::FileNames(Game()).size(), 3u) << "the course alone is left";
+  }
+}
+
 TEST_F(ProgramRun, BadSavedGameIsNamedOnceBackInTextModeAndSetAside) {
   testing_support::WriteText(Game() / "SAVEGOLF.DAT", std::string(100, '\x01'));
   const Outcome run = Golf("0 esc\n", "--dir game --state s.json");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_NE(run.errors.find("SAVEGOLF.DAT holds 100 bytes, fewer than the 332 of a saved game; "
+  EXPECT_NE(run.errors.find("SAVEGOLF.DAT holds 100 bytes; the rest was taken as zero, so "
+                            "HoleNumber is 0, not 1-18 (or 19 and more for a round that is over); "
                             "the round was not resumed and the file is kept as SAVEGOLF.BAD\n"),
             std::string::npos)
       << run.errors;

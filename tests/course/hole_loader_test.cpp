@@ -116,6 +116,42 @@ TEST(LoadHoleFile, FileThatEndsBeforeTheBufferIsFullCountsAsMissing) {
   }
 }
 
+// A trailer that puts a cup candidate or the tee past the map leaves the hole
+// unplayable: it counts as missing, kept with the position for the message. The
+// map's last cell is still on it.
+TEST(LoadHoleFile, ACupOrTeePastTheMapCountsAsMissing) {
+  const struct {
+    const char* what;
+    std::size_t at;  // the trailer's word
+    core::MapOffset position;
+    bool playable;
+  } cases[] = {
+      {"first cup at 64000", core::trailer::kCupCandidates, 64000, false},
+      {"fourth cup at 65535", core::trailer::kCupCandidates + 6, 65535, false},
+      {"tee at 64000", core::trailer::kTee, 64000, false},
+      {"tee at 65535", core::trailer::kTee, 65535, false},
+      {"tee on the last cell", core::trailer::kTee, 63999, true},
+      {"cup on the last cell", core::trailer::kCupCandidates + 2, 63999, true},
+  };
+  for (const auto& c : cases) {
+    core::MapBuffer map{};
+    map.fill(0x66);
+    map[c.at] = static_cast<std::uint8_t>(c.position & 0xFF);
+    map[c.at + 1] = static_cast<std::uint8_t>(c.position >> 8);
+    Rig rig;
+    rig.WriteFile("HOLE05.DAT", course::EncodePairs(map));
+    LoadAs(rig, "HOLE05.DAT");
+    const core::GameState& s = rig.state();
+    EXPECT_EQ(s.CourseFileMissing, c.playable ? 0 : 0xFF) << c.what;
+    EXPECT_EQ(s.CourseFileOffTheMap, c.playable ? 0 : 0xFF) << c.what;
+    EXPECT_EQ(s.CourseFileShort, 0) << c.what;
+    if (!c.playable) {
+      EXPECT_EQ(s.OffTheMapCourseFile.DottedName(), "HOLE05.DAT") << c.what;
+      EXPECT_EQ(s.OffTheMapPosition, c.position) << c.what;
+    }
+  }
+}
+
 TEST(LoadHoleFile, ValueOfALastPairMayComeFromTheRecordsPadding) {
   Rig rig;
   // 251 full pairs and a last count of 13 whose value is the padding's zero.

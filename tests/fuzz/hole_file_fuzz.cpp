@@ -2,7 +2,8 @@
 // DOS layer's open and 128-byte records, then the run-length decoder). Besides
 // crashes and sanitizer reports it checks the result: a file whose pairs fill the
 // buffer loads as exactly those pairs decode, with a short last record padded with
-// zeros; any other file counts as missing and leaves the round nothing to play on.
+// zeros, and counts as missing when its trailer puts a cup or the tee past the map;
+// any other file counts as missing and leaves the round nothing to play on.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -47,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::optional<core::MapBuffer> expected =
       size <= kMaxFileBytes ? Expected(bytes) : std::nullopt;
-  if (expected.has_value() != (state.CourseFileMissing == 0)) std::abort();
+  // A whole picture whose trailer puts a cup or the tee past the map cannot be
+  // played either, though the buffer holds it.
+  const bool playable = expected && !course::PositionOffTheMap(*expected);
+  if (playable != (state.CourseFileMissing == 0)) std::abort();
   if (expected && *expected != state.Map) std::abort();
   return 0;
 }

@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as SAVEGOLF.DAT, found at start-up as the game finds it
-// (the DOS layer's open, the record read, the check), and a round resumed from it
+// (taken under the run's own name, the DOS layer's open, the record read, the
+// check), and a round resumed from it
 // played up to its first key wait on a fixture hole. Besides crashes and sanitizer
 // reports it checks the outcome: a record that can be resumed is taken field by
 // field and would be written back as the same 332 bytes, and its file is gone;
@@ -27,7 +28,8 @@
 
 namespace {
 
-// Larger files are refused by the DOS layer before anything is read.
+// Larger files are refused by the DOS layer before anything is read, and set
+// aside whole (tests/game/saved_game_test.cpp).
 constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 void Check(bool holds) {
@@ -56,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   core::GameState& state = rig.state();
   display::InitialState(rig.ctx());
 
-  Check(rig.pc().Open(state.SaveFile));
   const bool resumed = savegame::RestoreGame(rig.ctx());
   Check(!std::filesystem::exists(rig.dir() / "SAVEGOLF.DAT"));
+  Check(!std::filesystem::exists(rig.pc().Files().RunOwnPath()));
   if (!resumed) {
     Check(state.SavedGameFault != 0 && state.SavedGameSetAside == 0xFF);
     Check(testing_support::ReadBytes(rig.dir() / "SAVEGOLF.BAD") == bytes);
@@ -67,11 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  Check(state.SavedGameFault == 0 && size >= savegame::kSavedGameBytes);
+  Check(state.SavedGameFault == 0);
+  Check((state.SavedGameShort != 0) == (size < savegame::kSavedGameBytes));
   Check(!std::filesystem::exists(rig.dir() / "SAVEGOLF.BAD"));
+  Check(Printable(savegame::SavedGameReport(state, "SAVEGOLF.DAT")) ==
+        (size < savegame::kSavedGameBytes));
+  // A short file's missing bytes were taken as zero.
+  std::vector<std::uint8_t> record(bytes);
+  record.resize(savegame::kSavedGameBytes, 0);
   savegame::SaveRecord again{};
   savegame::BuildRecord(state, again);
-  Check(std::equal(again.begin(), again.begin() + savegame::kSavedGameBytes, bytes.begin()));
+  Check(std::equal(again.begin(), again.begin() + savegame::kSavedGameBytes, record.begin()));
   Check(state.CupPosition == state.KeptCupPosition);
 
   // The resumed round, up to the shot panel's first key check (or its end at once).

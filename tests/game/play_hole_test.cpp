@@ -123,4 +123,35 @@ TEST(PlayHole, AShotIntoWaterCostsTwoStrokesAndPlaysOnFromTheDrop) {
   EXPECT_EQ(s.Map[s.BallPosition], 0x66 | 0x80);
 }
 
+struct StrokeLimitCase {
+  const char* name;
+  std::uint8_t ground;  // rows 170-185, where the short drive lands
+  std::uint8_t strokeBefore;
+  std::uint8_t strokeAfter;  // at the next stroke's panel
+};
+
+class StrokeLimit : public ::testing::TestWithParam<StrokeLimitCase> {};
+
+// StrokeNumber stops at 255: a stroke, a penalty or both past it leave 255, so the
+// card never records fewer strokes than were played. The box has shown "99" long
+// before.
+TEST_P(StrokeLimit, TheStrokeNumberHoldsAt255) {
+  const StrokeLimitCase& c = GetParam();
+  Rig rig(DriverStroke(kShortDrive));
+  SetUpHole(rig, kTee, c.ground, 170, 185);
+  rig.state().StrokeNumber = c.strokeBefore;
+  rig.state().StrokeDigits = {'9', '9'};
+  EXPECT_THROW(game::PlayHole(rig.ctx()), KeysUsedUp);
+  EXPECT_EQ(rig.state().StrokeNumber, c.strokeAfter);
+  EXPECT_EQ(rig.state().StrokeDigits, (std::array<std::uint8_t, 2>{'9', '9'}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, StrokeLimit,
+                         ::testing::Values(StrokeLimitCase{"FairwayFrom254", 0x66, 254, 255},
+                                           StrokeLimitCase{"FairwayFrom255", 0x66, 255, 255},
+                                           StrokeLimitCase{"OutOfBoundsFrom253", 0x6F, 253, 255},
+                                           StrokeLimitCase{"OutOfBoundsFrom254", 0x6F, 254, 255},
+                                           StrokeLimitCase{"WaterFrom254", 0x77, 254, 255}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace

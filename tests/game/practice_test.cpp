@@ -265,4 +265,23 @@ TEST(Practice, WithoutARangeFilePlaysOverTheTitlePicture) {
   EXPECT_EQ(ScreenText(rig.pc(), 14, 0, 9), " Player 0");
 }
 
+// A range whose trailer puts its tee past the map has nothing to play from: the
+// title asks its questions again, and the file is kept for the message.
+TEST(Practice, ARangeWithItsTeePastTheMapGoesBackToTheTitle) {
+  Rig rig(kAnswers);
+  game_test::WriteFixtureCourse(rig, {0});
+  core::MapBuffer range = game_test::FixtureHole(99);
+  range[core::trailer::kTee] = 0xFF;
+  range[core::trailer::kTee + 1] = 0xFF;
+  rig.WriteFile("HOLE99.DAT", course::EncodePairs(range));
+  EXPECT_THROW(game::ShowTitle(rig.ctx()), KeysUsedUp);
+
+  const core::GameState& s = rig.state();
+  EXPECT_EQ(s.CourseFileOffTheMap, 0xFF);
+  EXPECT_EQ(s.OffTheMapCourseFile.DottedName(), "HOLE99.DAT");
+  EXPECT_NE(s.HoleNumber, 99) << "no shot was played";
+  EXPECT_EQ(s.HoleFile.DottedName(), "HOLE00.DAT");
+  EXPECT_EQ(ScreenText(rig.pc(), 18, 7, 28), "Do you want music included? ");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/build_profile.h"
+#include "course/run_length.h"
 #include "game/run_game.h"
 #include "tests/game/fixture_course.h"
 #include "tests/support/rig.h"
@@ -105,6 +106,25 @@ TEST(PlayRound, MissingHoleEndsTheRoundAfterTheLastTurnBeforeIt) {
   EXPECT_EQ(rig.state().HoleFile.DottedName(), "HOLE05.DAT");
   EXPECT_EQ(rig.state().CourseFileMissing, 0xFF);
   EXPECT_EQ(TrailerHole(rig.state()), "04") << "the buffer keeps the last hole that loaded";
+  EXPECT_EQ(rig.pc().Screen().GetMode(), 2);
+}
+
+// A hole whose trailer puts its tee past the map ends the round as a missing
+// one does, before anything is drawn or flown from it.
+TEST(PlayRound, AHoleWithItsTeePastTheMapEndsTheRound) {
+  Rig rig(Answers(1) + TurnKeys(1));
+  rig.build() = core::Golf320Profile();
+  game_test::WriteFixtureCourse(rig, {0, 1}, game_test::Tee::OnTheCup);
+  core::MapBuffer hole = game_test::FixtureHole(2);
+  hole[core::trailer::kTee] = 0x00;
+  hole[core::trailer::kTee + 1] = 0xFA;  // 64000
+  rig.WriteFile("HOLE02.DAT", course::EncodePairs(hole));
+  game::RunGame(rig.ctx());
+  EXPECT_TRUE(rig.KeysExhausted());
+  EXPECT_EQ(rig.state().HoleNumber, 2);
+  EXPECT_EQ(rig.state().CourseFileMissing, 0xFF);
+  EXPECT_EQ(rig.state().CourseFileOffTheMap, 0xFF);
+  EXPECT_EQ(rig.state().OffTheMapPosition, 64000);
   EXPECT_EQ(rig.pc().Screen().GetMode(), 2);
 }
 

@@ -1,6 +1,8 @@
 // The saved game through the game flow: a save from the escape menu during a turn,
 // the next start going straight into that turn, a round that is over, and saved
 // games that cannot be resumed.
+#include "savegame/saved_game.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -131,6 +133,43 @@ INSTANTIATE_TEST_SUITE_P(Turns, SaveAndResume,
                                            SaveCase{"OnePlayerOnHole12", 12, 1, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Two players; player 1 holes out on hole 4 (its tee is its cup, and a putt of no
+// length stays there) and saves at the card, whose turn has passed to player 2.
+// The file keeps the pin player 1 played to, not the one player 1's turn began
+// with (hole 3's), and player 2 resumes to the same flag.
+TEST(SavedGame, ASaveAtTheCardKeepsThePinOfTheNextTurnOnTheHole) {
+  std::string keys = "1 right\n";  // the Putter: Right to the 6 Iron, then Down six times
+  for (int down = 0; down < 6; ++down) keys += "0 down\n";
+  keys += "0 enter\n1 space\n1 space\n1 esc\n0 s\n";
+  Rig saving(keys);
+  game_test::WriteFixtureCourse(saving, {4}, game_test::Tee::OnTheCup);
+  core::GameState& s = saving.state();
+  s.MusicFlag = 'n';
+  s.SkillLevel = 2;
+  s.PlayerCount = 2;
+  s.CurrentPlayer = 1;
+  s.HoleNumber = 4;
+  core::SetHoleFileDigits(s, '0', '4');
+  s.CupPosition = game_test::FixtureCups(3)[1];  // left by hole 3
+  EXPECT_THROW(game::PlayRound(saving.ctx()), input::QuitGame);
+  const core::MapOffset pin = game_test::FixtureCups(4)[0];
+  ASSERT_EQ(s.CurrentPlayer, 2) << "saved at the card";
+  ASSERT_EQ(s.ScoreTable[3 * 2 + 1], 1) << "player 1 holed out in one";
+  const std::vector<std::uint8_t> file = testing_support::ReadBytes(saving.dir() / "SAVEGOLF.DAT");
+  ASSERT_EQ(file.size(), 332u);
+  EXPECT_EQ(file[330] | file[331] << 8, pin);
+
+  Rig resuming("");
+  game_test::WriteFixtureCourse(resuming, {0, 4}, game_test::Tee::OnTheCup);
+  resuming.WriteFile("SAVEGOLF.DAT", file);
+  EXPECT_THROW(game::RunGame(resuming.ctx()), KeysUsedUp);
+  const core::GameState& r = resuming.state();
+  EXPECT_EQ(r.HoleNumber, 4);
+  EXPECT_EQ(r.CurrentPlayer, 2);
+  EXPECT_EQ(r.CupPosition, pin);
+  EXPECT_EQ(r.Map[pin] & 0x7F, 0x70) << "the flag stands where player 1 played to";
+}
+
 struct OverCase {
   const char* name;
   std::vector<std::uint8_t> file;
@@ -193,7 +232,9 @@ TEST_P(BadSavedGame, IsSetAsideAndTheTitleRuns) {
   EXPECT_EQ(s.SavedGameFault, static_cast<std::uint8_t>(c.fault));
   EXPECT_EQ(s.SavedGameFaultValue, c.value);
   EXPECT_EQ(s.SavedGameSetAside, 0xFF);
-  const std::string report = savegame::SavedGameReport(s, "data/SAVEGOLF.DAT");
+  const std::string report = savegame::SavedGameReport(
+      s, "data/SAVEGOLF.DAT",
+      rig.pc().Files().WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
   EXPECT_EQ(report.rfind("data/SAVEGOLF.DAT", 0), 0u) << report;
   EXPECT_NE(report.find(c.named), std::string::npos) << report;
   EXPECT_NE(report.find("kept as SAVEGOLF.BAD"), std::string::npos) << report;
@@ -203,28 +244,79 @@ using Fault = savegame::SavedGameFault;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSavedGame,
-    ::testing::Values(BadCase{"Empty", {}, Fault::Short, 0, "holds 0 bytes"},
-                      BadCase{"OneByteShort", SavedGameFile(331, 3, 1, 1, 1, 0), Fault::Short, 331,
-                              "holds 331 bytes"},
-                      BadCase{"HoleZero", SavedGameFile(332, 0, 1, 1, 1, 0), Fault::HoleNumber, 0,
-                              "HoleNumber is 0"},
-                      BadCase{"NoPlayers", SavedGameFile(332, 3, 1, 0, 1, 0), Fault::PlayerCount, 0,
-                              "PlayerCount is 0"},
-                      BadCase{"TenPlayers", SavedGameFile(332, 3, 1, 10, 1, 0), Fault::PlayerCount,
-                              10, "PlayerCount is 10"},
-                      BadCase{"PlayerZero", SavedGameFile(332, 3, 0, 2, 1, 0), Fault::CurrentPlayer,
-                              0, "CurrentPlayer is 0"},
-                      BadCase{"PlayerFourOfThree", SavedGameFile(332, 3, 4, 3, 1, 0),
-                              Fault::CurrentPlayer, 4, "CurrentPlayer is 4, not 1-3"},
-                      BadCase{"SkillZero", SavedGameFile(332, 3, 1, 1, 0, 0), Fault::SkillLevel, 0,
-                              "SkillLevel is 0"},
-                      BadCase{"SkillFive", SavedGameFile(332, 3, 1, 1, 5, 0), Fault::SkillLevel, 5,
-                              "SkillLevel is 5"},
-                      BadCase{"CupJustOffTheMap", SavedGameFile(332, 3, 2, 2, 1, 64000),
-                              Fault::KeptCupPosition, 64000, "KeptCupPosition is 64000"},
-                      BadCase{"CupFFFF", SavedGameFile(360, 3, 2, 2, 1, 0xFFFF),
-                              Fault::KeptCupPosition, 0xFFFF, "KeptCupPosition is 65535"}),
+    ::testing::Values(
+        BadCase{"Empty",
+                {},
+                Fault::HoleNumber,
+                0,
+                "holds 0 bytes; the rest was taken as zero, so HoleNumber is 0"},
+        BadCase{"ShortOfItsHole", std::vector<std::uint8_t>(100, 1), Fault::HoleNumber, 0,
+                "holds 100 bytes; the rest was taken as zero, so HoleNumber is 0"},
+        BadCase{"ShortOfItsPlayers", SavedGameFile(326, 3, 1, 1, 1, 0), Fault::PlayerCount, 0,
+                "holds 326 bytes; the rest was taken as zero, "
+                "so PlayerCount is 0, not 1-9"},
+        BadCase{"ShortOfItsSkill", SavedGameFile(328, 3, 1, 1, 1, 0), Fault::SkillLevel, 0,
+                "holds 328 bytes; the rest was taken as zero, "
+                "so SkillLevel is 0"},
+        BadCase{"TooLarge", std::vector<std::uint8_t>(1024 * 1024 + 1, 3), Fault::NotReadable, 0,
+                "cannot be read as a saved game (it is larger than 1 MiB)"},
+        BadCase{"HoleZero", SavedGameFile(332, 0, 1, 1, 1, 0), Fault::HoleNumber, 0,
+                "HoleNumber is 0"},
+        BadCase{"NoPlayers", SavedGameFile(332, 3, 1, 0, 1, 0), Fault::PlayerCount, 0,
+                "PlayerCount is 0"},
+        BadCase{"TenPlayers", SavedGameFile(332, 3, 1, 10, 1, 0), Fault::PlayerCount, 10,
+                "PlayerCount is 10"},
+        BadCase{"PlayerZero", SavedGameFile(332, 3, 0, 2, 1, 0), Fault::CurrentPlayer, 0,
+                "CurrentPlayer is 0"},
+        BadCase{"PlayerFourOfThree", SavedGameFile(332, 3, 4, 3, 1, 0), Fault::CurrentPlayer, 4,
+                "CurrentPlayer is 4, not 1-3"},
+        BadCase{"SkillZero", SavedGameFile(332, 3, 1, 1, 0, 0), Fault::SkillLevel, 0,
+                "SkillLevel is 0"},
+        BadCase{"SkillFive", SavedGameFile(332, 3, 1, 1, 5, 0), Fault::SkillLevel, 5,
+                "SkillLevel is 5"},
+        BadCase{"CupJustOffTheMap", SavedGameFile(332, 3, 2, 2, 1, 64000), Fault::KeptCupPosition,
+                64000, "KeptCupPosition is 64000"},
+        BadCase{"CupFFFF", SavedGameFile(360, 3, 2, 2, 1, 0xFFFF), Fault::KeptCupPosition, 0xFFFF,
+                "KeptCupPosition is 65535"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+struct ShortCase {
+  const char* name;
+  std::size_t size;
+  std::uint8_t wind;    // as resumed
+  core::MapOffset cup;  // as resumed
+};
+
+class ShortSavedGame : public ::testing::TestWithParam<ShortCase> {};
+
+// A file that ends early is resumed with its missing bytes taken as zero, when
+// what is there can be played; the file is gone and the note names its size.
+TEST_P(ShortSavedGame, IsResumedWithTheRestTakenAsZero) {
+  const ShortCase& c = GetParam();
+  Rig rig("");
+  game_test::WriteFixtureCourse(rig, {0, 3});
+  rig.WriteFile("SAVEGOLF.DAT", SavedGameFile(c.size, 3, 2, 2, 4, 0x0105));
+  EXPECT_THROW(game::RunGame(rig.ctx()), KeysUsedUp) << "the panel waits for a key";
+  const core::GameState& s = rig.state();
+  EXPECT_EQ(s.SavedGameFault, 0);
+  EXPECT_EQ(s.HoleNumber, 3);
+  EXPECT_EQ(s.CurrentPlayer, 2);
+  EXPECT_EQ(s.SkillLevel, 4);
+  EXPECT_EQ(s.WindIndex, c.wind);
+  EXPECT_EQ(s.CupPosition, c.cup) << "player 2 plays to the cup as read";
+  EXPECT_EQ(s.BallPosition, game_test::kFixtureTee);
+  EXPECT_FALSE(fs::exists(rig.dir() / "SAVEGOLF.DAT"));
+  EXPECT_FALSE(fs::exists(rig.dir() / "SAVEGOLF.BAD"));
+  EXPECT_EQ(
+      savegame::SavedGameReport(s, "data/SAVEGOLF.DAT"),
+      "data/SAVEGOLF.DAT holds " + std::to_string(c.size) + " bytes; the rest was taken as zero");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShortSavedGame,
+                         ::testing::Values(ShortCase{"NoCupHighByte", 331, 2, 0x0005},
+                                           ShortCase{"NoCup", 330, 2, 0},
+                                           ShortCase{"NoWindNorCup", 329, 0, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The highest values that are in range are resumed: the last hole, the ninth of
 // nine players, skill 4, the map's last cell.

@@ -288,4 +288,19 @@ TEST(RollPutt, SlopeSlowsTheRoll) {
   EXPECT_EQ(state.SumRow, 80) << "ten passes";
 }
 
+// The longest putt due east from the picture's west edge, over a green that
+// slopes east everywhere: every six cells the slope adds two units, from 32 to
+// 128 a pass by column 288, and the ball runs on at a cell a pass (the low eight
+// bits of the speed step it) to the east edge, well within its 604 passes.
+TEST(RollPutt, ASpeedOf128OrMoreStillStepsTheBall) {
+  Rig rig;
+  Roll(rig, green_test::Filled(0x02), At(100, 0), kDueEast, 319);
+  const core::GameState& state = rig.state();
+  EXPECT_EQ(state.PuttLength, 302);
+  EXPECT_GE(state.VelCol, 128);
+  EXPECT_LT(state.VelCol, 256);
+  EXPECT_EQ(state.BallPosition, At(100, 319)) << "stopped by the edge, not short of it";
+  EXPECT_LT(state.SumCol, 8 * 604) << "the edge ended the roll";
+}
+
 }  // namespace

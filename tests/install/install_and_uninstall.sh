@@ -33,7 +33,7 @@ expect=(bin/golfcourse share/man/man1/golfcourse.1.gz "share/$package/course/HOL
 for program in "${programs[@]}"; do
   expect+=("bin/$program" "share/man/man6/$program.6.gz" "share/applications/$program.desktop")
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 192 256 512; do
   expect+=("share/icons/hicolor/${size}x$size/apps/$package.png")
 done
 for file in "${expect[@]}"; do

@@ -345,6 +345,33 @@ TEST(DosFilesTest, RenameReplacesAnOlderFileOfTheNewName) {
   EXPECT_EQ(testing_support::FileNames(data.path()), std::vector<std::string>{"savegolf.bad"});
 }
 
+// SAVEGOLF.RUN is each DOS layer's own file in the data folder, never one of
+// another: a saved game renamed to it by one is gone for the other, and a file
+// already there under another run's name is not found.
+TEST(DosFilesTest, TheRunsOwnNameIsAFileNoOtherRunHas) {
+  TempDir course;
+  TempDir data;
+  WriteHostFile(data.path() / "SAVEGOLF.DAT", Counting(332));
+  DosFiles first(course.path().string(), data.path().string());
+  DosFiles second(course.path().string(), data.path().string());
+  const std::filesystem::path own(first.RunOwnPath());
+  EXPECT_EQ(own.parent_path(), data.path());
+  EXPECT_EQ(own.filename().string().rfind(DosFiles::kRunOwnPrefix, 0), 0u) << own;
+  EXPECT_NE(first.RunOwnPath(), second.RunOwnPath());
+
+  const Fcb taken = Fcb::Named("SAVEGOLF.RUN");
+  EXPECT_TRUE(first.Rename(Fcb::Named("SAVEGOLF.DAT"), taken));
+  EXPECT_FALSE(second.Rename(Fcb::Named("SAVEGOLF.DAT"), taken)) << "already taken";
+  Fcb theirs = taken;
+  EXPECT_FALSE(second.Open(theirs));
+  Fcb mine = taken;
+  ASSERT_TRUE(first.Open(mine));
+  EXPECT_EQ(mine.fileSize, 332u);
+  first.Close(mine);
+  EXPECT_TRUE(first.Delete(mine));
+  EXPECT_TRUE(testing_support::FileNames(data.path()).empty());
+}
+
 TEST(DosFilesTest, FilesAboveOneMebibyteAreRefused) {
   TempDir dir;
   WriteHostFile(dir.path() / "HOLE05.DAT", std::vector<std::uint8_t>(1024 * 1024 + 1));

@@ -161,3 +161,46 @@ TEST(ScanOut, PictureSwitchedOffShowsBlack) {
 }
 
 }  // namespace
+
+// A colour mode changes only what each colour number is shown as: the four-colour
+// modes (golf320's and golf640's) and text, cursor included, take the mode's
+// table; without one the picture is the monitor's own.
+TEST(ScanOut, ColourModeShowsEachColourNumberFromItsTable) {
+  for (const host::ColourMode mode : host::kColourModes) {
+    const host::ColourTable& table = host::ColoursOf(mode);
+    SCOPED_TRACE(std::string(host::ColourModeName(mode)));
+    for (const std::uint8_t graphicsMode : {std::uint8_t{4}, std::uint8_t{9}}) {
+      VideoMemory memory;
+      VideoBios bios(memory, Font8x16());
+      bios.SetMode(graphicsMode);
+      bios.SetBackground(1);
+      bios.SelectPalette(0);
+      memory.Write(VideoSegment::B800, 0, 0x1B);  // line 0: colours 0, 1, 2, 3
+      Frame frame;
+      ScanOut(bios, 0, frame, table);
+      const std::uint32_t expected[4] = {table[1], table[2], table[4], table[6]};
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(At(frame, i, 0), expected[i]) << "colour " << i;
+    }
+    VideoMemory memory;
+    VideoBios bios(memory, Font8x8());
+    bios.SetMode(3);
+    memory.Write(VideoSegment::B800, 0, 0xDB);  // a full block
+    memory.Write(VideoSegment::B800, 1, 0x1E);  // yellow on blue
+    memory.Write(VideoSegment::B800, 3, 0x4B);  // light cyan on red, a blank
+    bios.SetCursor(0, 1);
+    Frame frame;
+    ScanOut(bios, 0, frame, table);
+    EXPECT_EQ(At(frame, 0, 0), table[14]);
+    EXPECT_EQ(At(frame, 8, 0), table[4]);
+    EXPECT_EQ(At(frame, 8, 7), table[11]) << "the cursor in the cell's foreground";
+  }
+  VideoMemory memory;
+  VideoBios bios(memory, Font8x8());
+  bios.SetMode(4);
+  bios.SetBackground(1);
+  Frame own, pc;
+  ScanOut(bios, 0, own);
+  ScanOut(bios, 0, pc, host::ColoursOf(host::ColourMode::Pc));
+  EXPECT_EQ(own.pixels, pc.pixels);
+  EXPECT_EQ(host::ColoursOf(host::ColourMode::Pc), host::kCgaColours);
+}

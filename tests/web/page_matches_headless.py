@@ -17,6 +17,11 @@ the same way. Each program, opened again, must resume its own saved turn as a
 headless run resumes it from the same keys' saved game; a further reload must find
 the saved game gone (the resume deleted it) and show the title screen.
 
+Then the colours: deutan and then amber chosen on the page must show the title in
+that mode's colours (the headless screenshot recoloured by golfcolours), and a
+reload must start in amber, which the browser kept; back to pc, the title is the
+headless one again.
+
 Then the page's replay: a key file that does not parse, named in the address, stops
 the game with the parser's message on the page and in the console; a speed that is
 none is ignored with a message, the title shown. bench/round.keys, copied into the
@@ -31,6 +36,7 @@ loading the page to each program's title screen in the browser. Exits 77
 """
 import base64
 import functools
+import zlib
 import http.server
 import os
 import shutil
@@ -45,9 +51,11 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "window"))
 from compare_screens import MIN_MATCHING, TOLERANCE, read_png  # noqa: E402
 from devtools import Browser  # noqa: E402
+from phone import phone_plays, plays_offline, takes_a_new_build  # noqa: E402
 
 SKIPPED = 77
-PAGE_FILES = ("index.html", "golf.js", "golf.wasm", "golf.data")
+PAGE_FILES = ("index.html", "page.js", "golf.js", "golf.wasm", "golf.data", "sw.js",
+              "manifest.webmanifest", "icon-192.png", "icon-512.png")
 # Empty keyboard checks after the last key before the headless run ends: the game
 # is then waiting for the next key (no key wait comes between a stroke and the
 # next panel, nor between a resumed turn's start and its panel).
@@ -148,25 +156,26 @@ class Page:
             time.sleep(0.1)
         return self.recorded()
 
-    def share_matching(self, expected):
+    def share_matching(self, expected, tolerance=TOLERANCE):
         width, height, rows = expected
         samples = base64.b64decode(self.browser.evaluate(SAMPLE_CANVAS % (width, height)))
         matching = 0
         for y in range(height):
             for x in range(width):
                 at = (y * width + x) * 3
-                if all(abs(samples[at + i] - rows[y][x][i]) <= TOLERANCE for i in range(3)):
+                if all(abs(samples[at + i] - rows[y][x][i]) <= tolerance for i in range(3)):
                     matching += 1
         return matching / (width * height)
 
-    def wait_showing(self, picture, what, limit=60):
-        """Waits until the canvas shows `picture`; returns the page's time (ms since
-        it began loading) of the last drawing on the canvas before it matched."""
+    def wait_showing(self, picture, what, limit=60, tolerance=TOLERANCE):
+        """Waits until the canvas shows `picture` (each sample within `tolerance` of
+        its pixel); returns the page's time (ms since it began loading) of the last
+        drawing on the canvas before it matched."""
         expected = read_png(picture)
         deadline = time.monotonic() + limit
         share = 0.0
         while time.monotonic() < deadline:
-            share = self.share_matching(expected)
+            share = self.share_matching(expected, tolerance)
             if share >= MIN_MATCHING:
                 print(f"{self.program}'s page shows {what}: {share:.2%} of the samples match")
                 return self.browser.evaluate("Module.lastPresentMs")
@@ -210,8 +219,13 @@ def serve(site):
         def log_message(self, *args):
             pass
 
+        def do_GET(self):
+            server.asked.append(self.path)
+            super().do_GET()
+
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                              functools.partial(Quiet, directory=site))
+    server.asked = []  # the paths asked for, in order
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -265,8 +279,13 @@ def main():
         try:
             course = os.path.join(build, "course")
             page320 = Page(browser, "golf320", golf320, course, work)
+            phone_plays(page320, browser, url, SETTLE_CHECKS)
             run(page320, Page(browser, "golf640", golf640, course, work), browser, url)
-            replay(page320, browser, url, root, site)
+            colours(page320, browser, url, os.path.join(build, "tools", "golfcolours"))
+            replay(page320, browser, url, root, site, server)
+            linked(page320, browser, url, root, site)
+            takes_a_new_build(page320, browser, root, site, serve, work)
+            plays_offline(page320, browser, url, server, SETTLE_CHECKS)
         finally:
             browser.close()
             server.shutdown()
@@ -358,6 +377,45 @@ def run(golf320, golf640, browser, url):
           "each one's saved game")
 
 
+CHOOSE_COLOURS = """
+(() => {
+  const choice = document.getElementById('colours');
+  choice.value = '%s';
+  choice.dispatchEvent(new Event('change'));
+  return localStorage.getItem('merlow-golf-colours');
+})()
+"""
+
+
+# The colour modes' samples are compared exactly (but for rounding): deutan moves
+# the title's blue by less than the tolerance of the other comparisons.
+EXACT = 2
+
+
+def colours(page, browser, url, golfcolours):
+    """The colour mode chosen on the page: the canvas shows the title in its colours
+    at once, and again after a reload, the browser having kept the choice; back to
+    the PC's own, the picture is the headless one again."""
+    browser.navigate(f"{url}?{page.program}")
+    title, _ = page.headless([])
+    page.wait_showing(title, "the title screen in the PC's colours", tolerance=EXACT)
+    for mode in ("deutan", "amber"):
+        shown = os.path.join(page.work, f"title-{mode}.png")
+        subprocess.run([golfcolours, "recolour", mode, title, shown], check=True, timeout=60)
+        kept = browser.evaluate(CHOOSE_COLOURS % mode)
+        if kept != mode:
+            raise SystemExit(f"the browser kept the colours '{kept}', not '{mode}'")
+        page.wait_showing(shown, f"the title screen in {mode}", tolerance=EXACT)
+    browser.reload()
+    page.wait_showing(shown, "the title screen in amber after a reload", tolerance=EXACT)
+    chosen = browser.evaluate("document.getElementById('colours').value")
+    if chosen != "amber":
+        raise SystemExit(f"after a reload the page's choice is '{chosen}', not 'amber'")
+    browser.evaluate(CHOOSE_COLOURS % "pc")
+    page.wait_showing(title, "the title screen in the PC's colours again", tolerance=EXACT)
+    print("the page shows the colour mode chosen, and keeps it through a reload")
+
+
 def key_lines(text):
     return [line.strip() for line in text.splitlines()
             if line.strip() and not line.lstrip().startswith("#")]
@@ -381,7 +439,7 @@ def console_said(browser, text):
         raise SystemExit(f"the console did not say {text!r}: {said}")
 
 
-def replay(page, browser, url, root, site):
+def replay(page, browser, url, root, site, server):
     """The page's replay of a key file named in its address, and its speed."""
     # A key file that does not parse: the game does not start; the parser's message,
     # as --input gives it, is on the page and in the console.
@@ -400,6 +458,15 @@ def replay(page, browser, url, root, site):
         raise SystemExit(f"the page says {shown!r} of the bad key file, not {error!r}")
     console_said(browser, f"the key file bad.keys: {error}")
     print(f"a bad key file: the page says {shown!r}")
+
+    # A name that climbs out of the page's folder, escaped twice so that it decodes to
+    # one once split from the address: refused, and nothing fetched.
+    server.asked.clear()
+    browser.navigate(f"{url}?golf320&keys=..%252Fcourse%252FHOLE01.DAT")
+    shown = notice_text(browser)
+    if "is not a plain file name" not in shown or any("HOLE01" in p for p in server.asked):
+        raise SystemExit(f"the page took keys=..%2Fcourse%2FHOLE01.DAT: {shown!r}, "
+                         f"asked for {server.asked}")
 
     # A speed that is none: ignored with a message, the game at the original's pace.
     title, _ = page.headless([])
@@ -434,6 +501,65 @@ def replay(page, browser, url, root, site):
             raise SystemExit(f"the browser's {table} is not the one the headless replay wrote")
         time.sleep(0.2)
     print(f"the browser's store holds the {table} of the headless replay")
+
+    # The link to this round, as the page writes it: the file's keys, raw deflate
+    # in base64url (as the programs read it with zlib).
+    link = browser.evaluate("copyLink()")
+    encoded = link.split("#keys=", 1)[1]
+    text = zlib.decompress(base64.urlsafe_b64decode(encoded + "=" * (-len(encoded) % 4)), -15)
+    if key_lines(text.decode()) != expected_keys:
+        raise SystemExit(f"the page's link does not hold the round's keys: {link}")
+    print(f"the page's link to bench/round.keys' round is {len(link)} characters long")
+
+
+def link_to(url, program, text):
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    packed = packer.compress(text.encode()) + packer.flush()
+    return f"{url}?{program}#keys=" + base64.urlsafe_b64encode(packed).decode().rstrip("=")
+
+
+def linked(page, browser, url, root, site):
+    """A round as a link: bad links stop with why; golf320's --link-keys link of
+    bench/round.keys replays on the page to the headless run's last screen and
+    top-ten table."""
+    cases = [
+        ("#keys=AAAA", "the link's keys do not decompress"),
+        (link_to("", "", "0 y\n3 nosuchkey\n")[1:], "the link's keys: line 2: unknown key"),
+        (link_to("", "", "\n" * (1024 * 1024 + 1))[1:],
+         "the link's keys are more than 1 MiB once decompressed"),
+    ]
+    for fragment, said in cases:
+        # A link that differs from the page only in its fragment would not load it anew.
+        browser.navigate("about:blank")
+        browser.navigate(f"{url}?golf320{fragment}")
+        if not (shown := notice_text(browser)).startswith(said):
+            raise SystemExit(f"the page says {shown!r} of the link {fragment[:40]}, not {said!r}")
+    print("bad links stop the game with why")
+
+    source = os.path.join(root, "bench", "round.keys")
+    made = subprocess.run([page.golf, "--link-keys", source, "--page", url], check=True,
+                          capture_output=True, text=True).stdout.strip()
+    with open(source) as keys:
+        expected_keys = key_lines(keys.read())
+    picture, folder = page.headless(expected_keys)
+    # A browser that never played: its top-ten table is the course's, as headless.
+    browser.navigate(url)
+    browser.evaluate("new Promise((done, failed) => { const r = indexedDB.deleteDatabase("
+                     "'/data/golf320'); r.onsuccess = done; r.onerror = failed; "
+                     "r.onblocked = () => failed('blocked'); })")
+    browser.navigate(made.replace("?golf320#", "?golf320&speed=100#"))
+    page.wait_showing(picture, "the top-ten table at the end of the link's round", limit=120)
+    table = "topten4.dat"
+    with open(os.path.join(folder, table), "rb") as written:
+        expected_table = list(written.read())
+    deadline = time.monotonic() + 10
+    while browser.evaluate(STORED_FILE % ("/data/golf320", f"/data/golf320/{table}")
+                           ) != expected_table:
+        if time.monotonic() > deadline:
+            raise SystemExit(f"the link's round did not store the {table} of the headless run")
+        time.sleep(0.2)
+    print(f"golf320 --link-keys bench/round.keys ({len(made)} characters) replays on the "
+          f"page to the headless run's top-ten table")
 
 
 if __name__ == "__main__":

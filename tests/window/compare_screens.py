@@ -19,6 +19,8 @@ MIN_MATCHING = 0.99
 
 
 def read_xwd(path):
+    """The dump's size and a function giving the (r, g, b) of one pixel: a picture
+    of a full screen holds millions of pixels, of which only the samples are read."""
     data = open(path, "rb").read()
     fields = struct.unpack(">25I", data[:100])
     header_size, version, pixmap_format, depth, width, height = fields[:6]
@@ -34,13 +36,11 @@ def read_xwd(path):
         shift = (mask & -mask).bit_length() - 1
         return (value & mask) >> shift
 
-    rows = []
-    for y in range(height):
-        line = data[start + y * bytes_per_line:start + y * bytes_per_line + 4 * width]
-        values = struct.unpack(f"{order}{width}I", line)
-        rows.append([(channel(v, red_mask), channel(v, green_mask), channel(v, blue_mask))
-                     for v in values])
-    return width, height, rows
+    def pixel(x, y):
+        (value,) = struct.unpack_from(f"{order}I", data, start + y * bytes_per_line + 4 * x)
+        return channel(value, red_mask), channel(value, green_mask), channel(value, blue_mask)
+
+    return width, height, pixel
 
 
 def read_png(path):
@@ -104,7 +104,7 @@ def compare_screens(capture_path, headless_path):
         for x in range(hw):
             px = x0 + int((x + 0.5) * w / hw)
             total += 1
-            if all(abs(a - b) <= TOLERANCE for a, b in zip(capture[py][px], headless[y][x])):
+            if all(abs(a - b) <= TOLERANCE for a, b in zip(capture(px, py), headless[y][x])):
                 matching += 1
     share = matching / total
     print(f"window {cw}x{ch}, picture {w}x{h} at {x0},{y0}; screen {hw}x{hh}: "

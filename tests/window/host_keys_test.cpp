@@ -64,6 +64,9 @@ TEST(HostKeys, KeyPressesBecomeThePcsKeys) {
       {SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_RCTRL, HostKeyAction::VolumeUp, {}},
       {SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL, HostKeyAction::SpeedDown, {}},
       {SDL_SCANCODE_F12, SDLK_F12, KMOD_LCTRL, HostKeyAction::SpeedUp, {}},
+      // The colour modes' key: Ctrl and F10 by position; F10 alone stays the game's.
+      {SDL_SCANCODE_F10, SDLK_F10, KMOD_RCTRL, HostKeyAction::NextColours, {}},
+      {SDL_SCANCODE_F10, SDLK_F10, KMOD_LCTRL | KMOD_LALT, HostKeyAction::None, {}},
       // Without Ctrl they are nothing, or the game's; with Alt besides, the desktop's.
       {SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, HostKeyAction::None, {}},
       {SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, HostKeyAction::None, {}},

@@ -1,5 +1,7 @@
 #include "tools/golfcourse/input_error.h"
 
+#include "platform/keyboard.h"
+
 namespace golfcourse {
 
 void FailAtLine(const std::string& file, int line, const std::string& what) {
@@ -14,5 +16,7 @@ void FailAtCell(const std::string& file, int column, int row, const std::string&
 void Fail(const std::string& file, const std::string& what) {
   throw InputError(file + ": " + what);
 }
+
+std::string Quoted(std::string_view text) { return "'" + platform::ShownText(text) + "'"; }
 
 }  // namespace golfcourse

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace golfcourse {
 
@@ -18,5 +19,10 @@ struct InputError : std::runtime_error {
 [[noreturn]] void FailAtCell(const std::string& file, int column, int row, const std::string& what);
 // "FILE: what".
 [[noreturn]] void Fail(const std::string& file, const std::string& what);
+
+// A word of the input as a message quotes it: in single quotes, at most 60
+// characters of it (then "..."), its control bytes escaped, so that a long line or
+// a terminal's control sequence is never echoed as it stands.
+std::string Quoted(std::string_view text);
 
 }  // namespace golfcourse

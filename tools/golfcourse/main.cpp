@@ -48,7 +48,7 @@ int Render(const std::vector<std::string>& args) {
     } else if (args[i] == "--trailer" && i + 1 < args.size()) {
       trailerOut = args[++i];
     } else if (args[i].rfind("--", 0) == 0) {
-      return Usage("render does not know " + args[i]);
+      return Usage("render does not know " + Quoted(args[i]));
     } else {
       plain.push_back(args[i]);
     }
@@ -83,7 +83,7 @@ int Import(const std::vector<std::string>& args) {
         if (ch == ',') ch = ' ';
       optionLines += a.substr(2) + " " + value + "\n";
     } else if (a.rfind("--", 0) == 0) {
-      return Usage("import does not know " + a);
+      return Usage("import does not know " + Quoted(a));
     } else {
       plain.push_back(a);
     }
@@ -99,12 +99,12 @@ int Import(const std::vector<std::string>& args) {
     TrailerReader reader;
     for (const SourceLine& line : src.lines)
       if (!reader.Take(src, line))
-        FailAtLine(src.file, line.number, "'" + line.words[0] + "' is not a trailer field");
+        FailAtLine(src.file, line.number, Quoted(line.words[0]) + " is not a trailer field");
     trailer = reader.Finish(src);
   } else if (!trailerFile.empty() || !optionLines.empty()) {
     return Usage("a green picture has no trailer");
   }
-  const RgbImage image = ReadPng(plain[0]);
+  const RgbImage image = ReadMapPng(plain[0]);
   WriteWholeFile(plain[1], ImportPicture(image, plain[0], trailer));
   return 0;
 }
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     if (command == "render") return Render(args);
     if (command == "import") return Import(args);
     if (command == "check") return Check(args);
-    return Usage("unknown command '" + command + "'");
+    return Usage("unknown command " + Quoted(command));
   } catch (const InputError& e) {
     std::fprintf(stderr, "golfcourse: %s\n", e.what());
     return kBadInput;
