@@ -72,11 +72,11 @@ void ScanGraphics(const platform::VideoBios& bios, const ColourTable& table, con
   for (int y = 0; y < out.height; ++y) {
     const platform::ChangedLines::Span span = lines.Of(y, out.width);
     if (span.Empty()) continue;
-    const std::uint8_t* src = GraphicsLine(bios.Memory(), mode9, y);
-    const int end = (span.right + 3) / 4;
-    std::uint32_t* dst = out.pixels.data() + std::size_t(y) * out.width;
-    for (int i = span.left / 4; i < end; ++i) {
-      std::memcpy(dst + 4 * i, fourPixels[src[i]].data(), sizeof(fourPixels[0]));
+    const std::uint8_t* src = GraphicsLine(bios.Memory(), mode9, y) + span.left / 4;
+    const std::uint8_t* const end = src + ((span.right + 3) / 4 - span.left / 4);
+    std::uint32_t* dst = out.pixels.data() + std::size_t(y) * out.width + span.left / 4 * 4;
+    for (; src < end; ++src, dst += 4) {
+      std::memcpy(dst, fourPixels[*src].data(), sizeof(fourPixels[0]));
     }
   }
 }
