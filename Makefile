@@ -196,6 +196,8 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	bench/idle-cpu $(BUILD)/golf320 title
 	bench/idle-cpu $(BUILD)/golf320 hole
+	bench/idle-cpu $(BUILD)/golf320 range
+	bench/latency $(BUILD)/golf320
 	$(BUILD)/bench/swing_pace
 	$(BUILD)/bench/flag_pace
 	bench/swing-cpu $(BUILD)/golf320
