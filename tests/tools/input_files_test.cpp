@@ -68,8 +68,9 @@ struct ToolRun {
 
 // Runs the tool, stopped after 20 s: a command that waits on a FIFO shows as
 // status 124 instead of holding up the tests.
-ToolRun RunTool(const std::string& args) {
-  const std::string command = "timeout 20 " + std::string(GOLFCOURSE_EXE) + " " + args + " 2>&1";
+ToolRun RunTool(const std::string& args, const std::string& shellFirst = "") {
+  const std::string command =
+      shellFirst + "timeout 20 " + std::string(GOLFCOURSE_EXE) + " " + args + " 2>&1";
   ToolRun r{-1, ""};
   FILE* p = popen(command.c_str(), "r");
   if (p == nullptr) return r;
@@ -191,6 +192,20 @@ TEST(UnusableInputs, APictureOfAnySizeIsHeldToItsSides) {
         std::string::npos)
         << e.what();
   }
+}
+
+// A limit on the size of the files it may write (ulimit -f) fails the tool's write
+// with a message and leaves nothing behind, instead of killing it at the first
+// byte past the limit with a temporary left over.
+TEST(ToolOutputs, AFileSizeLimitFailsTheWriteWithAMessage) {
+  testing_support::TempDir temp;
+  const fs::path out = temp.path() / "out";
+  const ToolRun run =
+      RunTool(std::string("build ") + COURSE_SOURCE_DIR + " " + out.string(), "ulimit -f 0; ");
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("HOLE00.DAT: cannot be written (File too large)"), std::string::npos)
+      << run.output;
+  EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out)) << "a temporary was left in " << out;
 }
 
 }  // namespace

@@ -48,8 +48,12 @@ std::vector<std::uint8_t> ReadInputFile(const std::string& path) {
 }
 
 void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string ignored;
-  if (!host::WriteFileWhole(path, bytes, ignored)) Fail(path, "cannot be written");
+  std::string error;
+  if (host::WriteFileWhole(path, bytes, error)) return;
+  // The writer's message names the file again; the tool's names it once, first.
+  const std::size_t why = error.rfind(": ");
+  Fail(path, why == std::string::npos ? "cannot be written"
+                                      : "cannot be written (" + error.substr(why + 2) + ")");
 }
 
 bool IsGreenFileName(const std::string& name) {

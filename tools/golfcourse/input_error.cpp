@@ -1,6 +1,6 @@
 #include "tools/golfcourse/input_error.h"
 
-#include "platform/keyboard.h"
+#include "host/files/shown_text.h"
 
 namespace golfcourse {
 
@@ -17,6 +17,6 @@ void Fail(const std::string& file, const std::string& what) {
   throw InputError(file + ": " + what);
 }
 
-std::string Quoted(std::string_view text) { return "'" + platform::ShownText(text) + "'"; }
+std::string Quoted(std::string_view text) { return "'" + host::ShownText(text) + "'"; }
 
 }  // namespace golfcourse

@@ -1,4 +1,5 @@
 // golfcourse: builds, draws, imports and checks the game's course files.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -132,6 +133,10 @@ int Check(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A limit on the size of the files the tool may write (ulimit -f) would end it at
+  // the first write past the limit, with no word and a temporary left behind;
+  // ignored, the write fails with EFBIG and is reported as any failed write is.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage("no command");
   const std::string command = args[0];
