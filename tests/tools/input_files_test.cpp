@@ -208,4 +208,16 @@ TEST(ToolOutputs, AFileSizeLimitFailsTheWriteWithAMessage) {
   EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out)) << "a temporary was left in " << out;
 }
 
+// A file's name in a message has its control bytes escaped and is shortened, so a
+// name made of a terminal's control sequences is never echoed onto the terminal.
+TEST(ToolOutputs, AFilesNameIsShownEscapedAndShort) {
+  std::string hostile = "esc\x1b]0;owned\a\x1b[2Jdir";
+  for (int i = 0; i < 2000; ++i) hostile += "\x1b[2J";
+  const ToolRun run = RunTool("render '" + hostile + "' /dev/null");
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << "a raw escape byte was echoed";
+  EXPECT_NE(run.output.find("esc\\x1b]0;owned"), std::string::npos) << run.output;
+  EXPECT_LT(run.output.size(), 400u) << run.output.size() << " bytes of message";
+}
+
 }  // namespace

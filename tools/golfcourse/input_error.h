@@ -1,6 +1,7 @@
 // A fault in the tool's input: a file that is missing, unreadable or wrong. The
-// message is one line naming the file and the place in it; the tool prints it and
-// exits with status 2, leaving no output file behind.
+// message is one line naming the file and the place in it (the name's control
+// bytes escaped and a long name shortened, as every message of the game shows a
+// path); the tool prints it and exits with status 2, leaving no output file behind.
 #pragma once
 
 #include <stdexcept>
