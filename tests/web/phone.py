@@ -170,7 +170,7 @@ def takes_a_new_build(page, browser, root, site, serve, work):
                                                               "*.txt", "Makefile", "*.json"))
     server = serve(copy)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html?golf320"
-    marked = "document.documentElement.dataset.build || ''"
+    marked = "(document.documentElement && document.documentElement.dataset.build) || ''"
     try:
         browser.navigate(url)
         wait_for(browser, "navigator.serviceWorker.ready.then(() => "
