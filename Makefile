@@ -25,16 +25,18 @@ DESTDIR    ?=
 
 # Debian packages: what building and playing need (compiler, build tools, the
 # libraries), then what the tests add: GoogleTest and Benchmark, the window tests'
-# X tools, and the install and package tests' checkers. A package needs
+# X tools (and the X libraries the key-latency benchmark presses keys and reads
+# pixels with), and the install and package tests' checkers. A package needs
 # dpkg-shlibdeps, from dpkg-dev.
 PLAY_PACKAGES := cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev \
-                 xvfb xauth xdotool x11-apps x11-utils openbox python3 clang-format \
+                 xvfb xauth xdotool x11-apps x11-utils openbox libx11-dev libxext-dev \
+                 libxtst-dev python3 clang-format \
                  dpkg-dev lintian desktop-file-utils appstream man-db
 DEB_PACKAGES  := dpkg-dev
 # For `make fuzz` only: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-FUZZ_TARGETS  := hole_file green_file key_file saved_game top_ten
+FUZZ_TARGETS  := hole_file green_file key_file key_link saved_game top_ten course_source
 # For the web page (`make web`) and its test in a real browser (`make test`):
 # Emscripten and Chromium, without the many packages a desktop browser recommends.
 WEB_PACKAGES  := emscripten chromium
@@ -194,6 +196,8 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	bench/idle-cpu $(BUILD)/golf320 title
 	bench/idle-cpu $(BUILD)/golf320 hole
+	bench/idle-cpu $(BUILD)/golf320 range
+	bench/latency $(BUILD)/golf320
 	$(BUILD)/bench/swing_pace
 	$(BUILD)/bench/flag_pace
 	bench/swing-cpu $(BUILD)/golf320

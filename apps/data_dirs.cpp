@@ -1,18 +1,50 @@
 #include "apps/data_dirs.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
+#include "host/files/shown_text.h"
 #include "host/files/whole_file.h"
 #include "platform/dos_files.h"
-#include "platform/keyboard.h"
 
 namespace apps {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Why neither XDG_DATA_HOME nor HOME gives the data folder: each is unset, or
+// relative and so ignored.
+std::string NoDataFolderReason(const Environment& env) {
+  const auto shown = [](const char* name, const std::string& value) {
+    return std::string(name) + " ('" + host::ShownText(value) + "')";
+  };
+  const bool xdgSet = !env.xdgDataHome.empty();
+  const bool homeSet = !env.home.empty();
+  std::string reason = "cannot tell where to keep the saved game: ";
+  if (!xdgSet && !homeSet) return reason + "neither XDG_DATA_HOME nor HOME is set";
+  if (xdgSet && homeSet) {
+    return reason + shown("XDG_DATA_HOME", env.xdgDataHome) + " and " + shown("HOME", env.home) +
+           " are not absolute paths, so they are ignored";
+  }
+  const std::string ignored =
+      xdgSet ? shown("XDG_DATA_HOME", env.xdgDataHome) : shown("HOME", env.home);
+  return reason + ignored + " is not an absolute path, so it is ignored, and " +
+         (xdgSet ? "HOME" : "XDG_DATA_HOME") + " is not set";
+}
+
+// What `--dir DIR` names when it is no folder the game can use: "No such file or
+// directory", "File name too long", "it is a FIFO, not a directory".
+std::string NotADirectoryReason(const std::string& dir) {
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return std::strerror(errno);
+  return "it is " + host::FileKindName(st.st_mode) + ", not a directory";
+}
 
 const char* const kTopTenNames[] = {"TOPTEN1.DAT", "TOPTEN2.DAT", "TOPTEN3.DAT", "TOPTEN4.DAT"};
 
@@ -28,15 +60,20 @@ fs::path GameFile(const fs::path& dir, const char* dosName) {
 // A top-ten table is one 256-byte record; anything near this is not one.
 constexpr std::uintmax_t kMaxTableBytes = 1024 * 1024;
 
-// Copies `from` to `to` whole, unless `to` exists by then: another run starting at
-// the same moment may have made it first, and a table already there keeps its
-// scores.
+// Copies `from` to `to` whole, unless `to` holds a table by then: another run
+// starting at the same moment may have made it first, and a table already there
+// keeps its scores. Anything else at the name (a FIFO, a device, a link to one, a
+// dangling link) is no table: the copy replaces it, and never writes through it.
 bool CopyIfAbsent(const fs::path& from, const fs::path& to, std::string& error) {
   std::vector<std::uint8_t> bytes;
   std::string why;
+  std::error_code ec;
+  const bool holdsOther = fs::exists(fs::symlink_status(to, ec)) && !fs::is_regular_file(to, ec);
+  const host::WhenPresent whenPresent =
+      holdsOther ? host::WhenPresent::Replace : host::WhenPresent::Keep;
   if (!host::ReadRegularFile(from, kMaxTableBytes, bytes, why) ||
-      !host::WriteFileWhole(to, bytes, why, host::WhenPresent::Keep)) {
-    error = "cannot copy " + from.string() + " to " + to.string() + ": " + why;
+      !host::ReplaceOwnFile(to, bytes, why, whenPresent)) {
+    error = "cannot copy " + host::ShownPath(from) + " to " + host::ShownPath(to) + ": " + why;
     return false;
   }
   return true;
@@ -66,18 +103,25 @@ std::vector<fs::path> BundledCourseCandidates(const Environment& env, const std:
 
 bool HoldsCourse(const fs::path& dir) { return !GameFile(dir, "HOLE01.DAT").empty(); }
 
+std::optional<fs::path> HomeFolder(const Environment& env) {
+  const fs::path home = env.home;
+  if (home.empty() || !home.is_absolute()) return std::nullopt;
+  return home;
+}
+
 std::optional<fs::path> UserDataDirectory(const Environment& env, const std::string& program) {
   const fs::path xdg = env.xdgDataHome;
   if (!xdg.empty() && xdg.is_absolute()) return xdg / program;
-  if (env.home.empty()) return std::nullopt;
-  return fs::path(env.home) / ".local" / "share" / program;
+  const std::optional<fs::path> home = HomeFolder(env);
+  if (!home) return std::nullopt;
+  return *home / ".local" / "share" / program;
 }
 
 bool PrepareDataDirectory(const fs::path& data, const fs::path& course, std::string& error) {
   std::error_code ec;
   fs::create_directories(data, ec);
   if (ec || !fs::is_directory(data)) {
-    error = "cannot make the data folder " + data.string() + ": " +
+    error = "cannot make the data folder " + host::ShownPath(data) + ": " +
             (ec ? ec.message() : std::string("not a folder"));
     return false;
   }
@@ -96,7 +140,7 @@ DirectoryChoice ChooseDirectories(const std::string& dirOption, const std::strin
   std::error_code ec;
   if (!dirOption.empty()) {
     if (!fs::is_directory(dirOption, ec)) {
-      choice.error = "--dir " + dirOption + ": no such directory";
+      choice.error = "--dir " + host::ShownPath(dirOption) + ": " + NotADirectoryReason(dirOption);
       choice.exitCode = 2;
       return choice;
     }
@@ -126,12 +170,7 @@ DirectoryChoice ChooseDirectories(const std::string& dirOption, const std::strin
 
   const std::optional<fs::path> data = UserDataDirectory(env, program);
   if (!data) {
-    choice.error =
-        env.xdgDataHome.empty()
-            ? "cannot tell where to keep the saved game: neither XDG_DATA_HOME nor HOME is set"
-            : "cannot tell where to keep the saved game: XDG_DATA_HOME ('" +
-                  platform::ShownText(env.xdgDataHome) +
-                  "') is not an absolute path, so it is ignored, and HOME is not set";
+    choice.error = NoDataFolderReason(env);
     choice.exitCode = 1;
     return choice;
   }

@@ -46,6 +46,11 @@ std::vector<std::filesystem::path> BundledCourseCandidates(const Environment& en
 // True when `dir` holds the first hole's file (the name matched without regard to case).
 bool HoldsCourse(const std::filesystem::path& dir);
 
+// $HOME when it is set and absolute; a relative one is ignored, as a relative
+// XDG_DATA_HOME is, so that nothing is kept under whatever folder the program
+// happened to start in.
+std::optional<std::filesystem::path> HomeFolder(const Environment& env);
+
 // The user's data folder for `program`: $XDG_DATA_HOME/<program>, or
 // ~/.local/share/<program> when $XDG_DATA_HOME is unset or not absolute.
 std::optional<std::filesystem::path> UserDataDirectory(const Environment& env,

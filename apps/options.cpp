@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "apps/speed_option.h"
+#include "host/files/shown_text.h"
 #include "platform/keyboard.h"
 
 namespace apps {
@@ -99,7 +100,7 @@ constexpr std::array kRows{
 constexpr std::string_view kHelpAlias = "-h";
 
 // An argument as a message shows it: cut short, control bytes escaped.
-std::string Shown(std::string_view arg) { return platform::ShownText(std::string(arg)); }
+std::string Shown(std::string_view arg) { return host::ShownText(std::string(arg)); }
 
 bool ParseWhole(std::string_view text, int low, int high, int& out) {
   int value = 0;
@@ -278,21 +279,27 @@ SettingsRead ReadSettings(std::string_view text, const Options& base) {
     ++number;
     if (line.empty() || line.front() == '#' || line.front() == ';') continue;
     const std::string where = "line " + std::to_string(number) + ": ";
+    const auto problem = [&read](std::string message) {
+      if (read.problems.size() < kMaxSettingsProblems) {
+        read.problems.push_back(std::move(message));
+      } else {
+        ++read.moreProblems;
+      }
+    };
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
-      read.problems.push_back(where + "'" + Shown(line) + "' is not a setting (key = value)");
+      problem(where + "'" + Shown(line) + "' is not a setting (key = value)");
       continue;
     }
     const std::string_view key = Trimmed(line.substr(0, eq));
     const std::string_view value = Trimmed(line.substr(eq + 1));
     const OptionRow* row = RowNamed(key);
     if (row == nullptr || !row->kept) {
-      read.problems.push_back(where + "unknown key '" + Shown(key) + "'");
+      problem(where + "unknown key '" + Shown(key) + "'");
       continue;
     }
     if (!SetValue(*row, value, read.options)) {
-      read.problems.push_back(where + std::string(key) + " wants " + Wanted(*row) + ", not '" +
-                              Shown(value) + "'");
+      problem(where + std::string(key) + " wants " + Wanted(*row) + ", not '" + Shown(value) + "'");
     }
   }
   return read;

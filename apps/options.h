@@ -62,10 +62,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const Options& 
 
 // The options a settings file holds ("key = value" lines, '#' or ';' comments),
 // applied over `base`. A line that is not a setting, an unknown key or a bad value
-// is passed over, and named in `problems` ("line 3: unknown key 'colour'").
+// is passed over, and named in `problems` ("line 3: unknown key 'colour'"): the
+// first kMaxSettingsProblems of them, the rest only counted in `moreProblems`, so
+// that a file of thousands of bad lines is said in a few.
+constexpr std::size_t kMaxSettingsProblems = 20;
 struct SettingsRead {
   Options options;
   std::vector<std::string> problems;
+  std::size_t moreProblems = 0;
 };
 SettingsRead ReadSettings(std::string_view text, const Options& base = {});
 

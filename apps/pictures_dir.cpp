@@ -54,8 +54,9 @@ std::optional<fs::path> Expanded(const std::string& value, const std::string& ho
 std::optional<fs::path> UserDirsEntry(const Environment& env) {
   fs::path config = env.xdgConfigHome;
   if (config.empty() || !config.is_absolute()) {
-    if (env.home.empty()) return std::nullopt;
-    config = fs::path(env.home) / ".config";
+    const std::optional<fs::path> home = HomeFolder(env);
+    if (!home) return std::nullopt;
+    config = *home / ".config";
   }
   std::vector<std::uint8_t> bytes;
   std::string error;
@@ -92,8 +93,8 @@ fs::path PicturesDirectory(const Environment& env, const fs::path& dataDirectory
   const fs::path xdg = env.xdgPicturesDir;
   if (!xdg.empty() && xdg.is_absolute()) return xdg;
   if (std::optional<fs::path> entry = UserDirsEntry(env)) return *entry;
-  if (!env.home.empty()) {
-    const fs::path pictures = fs::path(env.home) / "Pictures";
+  if (const std::optional<fs::path> home = HomeFolder(env)) {
+    const fs::path pictures = *home / "Pictures";
     std::error_code ec;
     if (fs::is_directory(pictures, ec)) return pictures;
   }

@@ -1,5 +1,6 @@
 #include "apps/program.h"
 
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -26,17 +27,20 @@
 #include "core/context.h"
 #include "core/game_state.h"
 #include "game/run_game.h"
+#include "host/files/shown_text.h"
 #include "host/files/whole_file.h"
 #include "host/headless/headless_host.h"
 #include "host/png_writer.h"
 #include "host/scan_out.h"
 #include "host/wav_recorder.h"
 #include "host/window/window_host.h"
+#include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/speaker.h"
 #include "savegame/saved_game.h"
 #include "savegame/saved_game_check.h"
+#include "scoring/top_ten_table.h"
 
 namespace apps {
 
@@ -98,8 +102,8 @@ class Session {
     std::filesystem::path written;
     std::string error;
     if (WriteScreenshot(frame, folder, info_.profile.programName, when, written, error)) {
-      std::cout << "screenshot: " << written.string() << std::endl;
-      return "screenshot " + written.string();
+      std::cout << "screenshot: " << host::ShownPath(written) << std::endl;
+      return "screenshot " + host::ShownPath(written);
     }
     Report(error);
     return error;
@@ -136,6 +140,9 @@ class Session {
     config.machine = info_.profile.machine;
     platform::Pc pc(config, host, endAtClose);
     pc_ = &pc;
+    // Runs that finish together share the data folder: each one's entry joins the
+    // table the others left, rather than replacing it (docs/top-ten.md).
+    pc.Files().SetMergeRule("TOPTEN", scoring::MergeTopTenEntry);
     if (audio != nullptr) pc.SpeakerPort().AddListener(*audio);
     if (wavOpen) pc.SpeakerPort().AddListener(wav_);
 
@@ -152,7 +159,7 @@ class Session {
     // A saved game found at start-up that could not be resumed, or was resumed
     // from a short file.
     if (const std::string saved = savegame::SavedGameReport(
-            *state_, (dirs_.data / "SAVEGOLF.DAT").string(),
+            *state_, host::ShownPath(dirs_.data / "SAVEGOLF.DAT"),
             pc.Files().WhyNotOpened(platform::Fcb::Named(savegame::kTakenSaveName)));
         !saved.empty()) {
       Report(saved);
@@ -188,6 +195,10 @@ class Session {
   bool failed_ = false;
 };
 
+// A temporary file of the game's own files this much older than now is no write
+// under way: those last milliseconds.
+constexpr unsigned kStaleTemporarySeconds = 60;
+
 // The icon the window carries: the desktop scales it for its panels.
 constexpr int kWindowIconPixels = 64;
 
@@ -205,7 +216,11 @@ Options WindowSessionOptions(const std::vector<std::string>& args,
     } else {
       SettingsRead read = ReadSettings(text);
       for (const std::string& problem : read.problems) {
-        report(path->string() + ": " + problem + "; it is passed over");
+        report(host::ShownPath(*path) + ": " + problem + "; it is passed over");
+      }
+      if (read.moreProblems != 0) {
+        report(host::ShownPath(*path) + ": " + std::to_string(read.moreProblems) +
+               " more lines like these are passed over");
       }
       base = read.options;
     }
@@ -247,6 +262,10 @@ void RememberSettings(const host::WindowHost& host,
 }  // namespace
 
 int RunProgram(const ProgramInfo& info, int argc, char** argv) {
+  // A limit on the size of the files the program may write (ulimit -f) would end it
+  // at the first write past the limit, leaving a temporary file behind and saying
+  // nothing; ignored, the write fails with EFBIG and is reported like a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string program = info.profile.programName;
   const auto report = [&](const std::string& message) {
     std::cerr << program << ": " << message << '\n';
@@ -310,7 +329,8 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     }
     std::optional<std::vector<platform::ScriptedKey>> keys = platform::ParseKeyScript(text, error);
     if (!keys) {
-      report((link ? std::string("the link's keys") : options.input) + ": " + error);
+      report((link ? std::string("the link's keys") : host::ShownPath(options.input)) + ": " +
+             error);
       return kExitBadInput;
     }
     script = std::move(*keys);
@@ -321,6 +341,9 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv) {
     report(choice.error);
     return choice.exitCode;
   }
+
+  // What writes of the saved game and the tables left when a run was killed there.
+  platform::RemoveStaleTemporaries(choice.dirs->data.string(), kStaleTemporarySeconds);
 
   Session session(info, options, *choice.dirs);
   if (options.headless) {

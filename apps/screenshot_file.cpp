@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "host/files/shown_text.h"
 #include "host/files/whole_file.h"
 #include "host/png_writer.h"
 
@@ -32,7 +33,7 @@ bool WriteScreenshot(const host::Frame& frame, const fs::path& folder, const std
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder, ec)) {
-    error = "cannot make the pictures folder " + folder.string() + ": " +
+    error = "cannot make the pictures folder " + host::ShownPath(folder) + ": " +
             (ec ? ec.message() : std::string("not a folder"));
     return false;
   }
@@ -48,7 +49,7 @@ bool WriteScreenshot(const host::Frame& frame, const fs::path& folder, const std
     // Any other failure leaves the name free and is the answer.
     if (!fs::exists(fs::symlink_status(path, ec))) return false;
   }
-  error = "cannot write a screenshot in " + folder.string() + ": every name up to " +
+  error = "cannot write a screenshot in " + host::ShownPath(folder) + ": every name up to " +
           ScreenshotName(program, when, kMaxScreenshotsPerName) + " is taken";
   return false;
 }

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "apps/output_files.h"
+#include "host/files/shown_text.h"
 #include "host/files/whole_file.h"
 
 namespace apps {
@@ -29,8 +30,9 @@ std::optional<std::string_view> KeyOf(std::string_view line) {
 std::optional<fs::path> SettingsPath(const Environment& env, const std::string& program) {
   const fs::path xdg = env.xdgConfigHome;
   if (!xdg.empty() && xdg.is_absolute()) return xdg / program / "settings.ini";
-  if (env.home.empty()) return std::nullopt;
-  return fs::path(env.home) / ".config" / program / "settings.ini";
+  const std::optional<fs::path> home = HomeFolder(env);
+  if (!home) return std::nullopt;
+  return *home / ".config" / program / "settings.ini";
 }
 
 bool ReadSettingsFile(const fs::path& path, std::string& text, std::string& error) {
@@ -40,7 +42,7 @@ bool ReadSettingsFile(const fs::path& path, std::string& text, std::string& erro
   std::vector<std::uint8_t> bytes;
   std::string why;
   if (!host::ReadRegularFile(path, kMaxSettingsBytes, bytes, why)) {
-    error = "cannot read the settings file " + path.string() + ": " + why;
+    error = "cannot read the settings file " + host::ShownPath(path) + ": " + why;
     return false;
   }
   text.assign(bytes.begin(), bytes.end());

@@ -29,6 +29,7 @@
 #include "core/game_state.h"
 #include "game/run_game.h"
 #include "host/colour_modes.h"
+#include "host/files/shown_text.h"
 #include "host/web/web_host.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -78,7 +79,7 @@ std::optional<std::vector<platform::ScriptedKey>> ReadReplay(const PageRequest& 
   // A link's keys are named so; a file by the name its address gave.
   const std::string shown = request.keyName.starts_with("the link")
                                 ? request.keyName
-                                : "the key file " + platform::ShownText(request.keyName);
+                                : "the key file " + host::ShownText(request.keyName);
   std::string text;
   std::string error;
   if (!apps::ReadKeyFile(request.keyFile, text, error)) {
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
   options.programName = profile->programName;
   options.turnSeconds = profile->machine.turnSeconds;
   if (!request.speed.empty() && !apps::ParseSpeed(request.speed, options.speed)) {
-    host::ShowPageMessage("speed=" + platform::ShownText(request.speed) +
+    host::ShowPageMessage("speed=" + host::ShownText(request.speed) +
                               " is not a speed from 0.01 to 100, so the game runs at "
                               "the original's pace",
                           false);

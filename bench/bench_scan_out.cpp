@@ -1,6 +1,6 @@
-// Scan-out of a full 320 x 200 and a full 640 x 400 four-colour frame, each beside
-// the memory-bandwidth floor of the same work: copying as many bytes as the frame's
-// pixels take.
+// Scan-out of a full 320 x 200 and a full 640 x 400 four-colour frame and of the
+// 80 x 25 text screen, each beside the memory-bandwidth floor of the same work:
+// copying as many bytes as the frame's pixels take.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -61,9 +61,11 @@ void BM_ScanOutMode9(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanOutMode9);
 
-void BM_ScanOutText80(benchmark::State& state) {
+// The 80 x 25 text screen, every cell another character and attribute: with the
+// 8 x 8 font (golf320) a 640 x 200 picture, with the 8 x 16 font (golf640) 640 x 400.
+void ScanOutText80(benchmark::State& state, const platform::Font& font) {
   VideoMemory memory;
-  VideoBios bios(memory, platform::Font8x8());
+  VideoBios bios(memory, font);
   bios.SetMode(3);
   for (int cell = 0; cell < 2000; ++cell) {
     memory.Write(VideoSegment::B800, std::uint16_t(cell * 2), std::uint8_t(0x20 + cell % 95));
@@ -75,9 +77,14 @@ void BM_ScanOutText80(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.pixels.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * 640 * 200 * 4);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * 640 * font.Height() * 25 * 4);
 }
+void BM_ScanOutText80(benchmark::State& state) { ScanOutText80(state, platform::Font8x8()); }
 BENCHMARK(BM_ScanOutText80);
+void BM_ScanOutText80Font8x16(benchmark::State& state) {
+  ScanOutText80(state, platform::Font8x16());
+}
+BENCHMARK(BM_ScanOutText80Font8x16);
 
 // The floor: a memcpy of the bytes one mode-4 frame writes.
 void BM_CopyFrameBytes(benchmark::State& state) {
@@ -91,6 +98,21 @@ void BM_CopyFrameBytes(benchmark::State& state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
 }
 BENCHMARK(BM_CopyFrameBytes);
+
+// The floor of the 80 x 25 text screen with the 8 x 8 font: a memcpy of its
+// 640 x 200 picture's bytes (with the 8 x 16 font it is mode 9's below).
+void BM_CopyText80Bytes(benchmark::State& state) {
+  constexpr std::size_t kBytes = 640 * 200 * 4;
+  std::vector<std::uint8_t> from(kBytes, 0x5A);
+  std::vector<std::uint8_t> to(kBytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kBytes));
+}
+BENCHMARK(BM_CopyText80Bytes);
 
 // The floor of mode 9: a memcpy of the bytes one 640 x 400 frame writes.
 void BM_CopyFrame640Bytes(benchmark::State& state) {

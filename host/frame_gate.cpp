@@ -16,6 +16,7 @@ bool FrameGate::Due(std::uint64_t wall, std::uint64_t generation, int blink, boo
   shownGeneration_ = generation;
   shownBlink_ = blink;
   pending_ = false;
+  spentTicks_ = nextTicks_;
   nextTicks_ = wall + intervalTicks_;
   return true;
 }

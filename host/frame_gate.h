@@ -22,6 +22,11 @@ class FrameGate {
   // changes) with the cursor in `blink` phase: true when a frame is to be shown now,
   // which the gate then counts as shown. `redraw` shows one even if nothing changed.
   bool Due(std::uint64_t wall, std::uint64_t generation, int blink, bool redraw);
+  // The frame Due let through changed no pixel (the count of changes moved with
+  // nothing new to see, as when a cursor is set in a graphics mode): the interval
+  // it would have started is not spent, so the next real change is shown at once
+  // instead of a refresh later.
+  void NothingShown() { nextTicks_ = spentTicks_; }
 
   // A change is waiting for the interval to pass; it is due at NextTicks().
   bool Pending() const { return pending_; }
@@ -30,6 +35,7 @@ class FrameGate {
  private:
   std::uint64_t intervalTicks_;
   std::uint64_t nextTicks_ = 0;
+  std::uint64_t spentTicks_ = 0;  // nextTicks_ before the last frame let through
   std::uint64_t shownGeneration_ = 0;
   int shownBlink_ = -1;
   bool pending_ = false;

@@ -12,12 +12,13 @@ std::uint64_t SecondsToTicks(double seconds, std::uint64_t ticksPerSecond) {
 
 }  // namespace
 
-Pacer::Pacer(double turnSeconds, double speed, std::uint64_t ticksPerSecond)
+Pacer::Pacer(double turnSeconds, double speed, std::uint64_t ticksPerSecond,
+             double keyWaitAheadSeconds)
     : ticksPerSecond_(ticksPerSecond),
       turnSeconds_(turnSeconds),
       ticksPerTurn_(turnSeconds / speed * static_cast<double>(ticksPerSecond)),
       aheadTicks_(SecondsToTicks(kAheadSeconds, ticksPerSecond)),
-      keyWaitAheadTicks_(SecondsToTicks(kKeyWaitAheadSeconds, ticksPerSecond)),
+      keyWaitAheadTicks_(SecondsToTicks(keyWaitAheadSeconds, ticksPerSecond)),
       behindTicks_(SecondsToTicks(kBehindSeconds, ticksPerSecond)) {}
 
 void Pacer::Anchor(platform::Turns now, std::uint64_t wallTicks) {
@@ -53,7 +54,7 @@ Pacer::Verdict Pacer::Check(platform::Turns now, std::uint64_t wallTicks) {
     return Verdict::Reanchored;
   }
   const std::uint64_t target = TargetTicks(now);
-  if (target > wallTicks + (keyChecksOnly_ ? keyWaitAheadTicks_ : aheadTicks_)) {
+  if (target > wallTicks + (KeyWait() ? keyWaitAheadTicks_ : aheadTicks_)) {
     return Verdict::Ahead;
   }
   if (wallTicks > target + behindTicks_) {
@@ -63,14 +64,15 @@ Pacer::Verdict Pacer::Check(platform::Turns now, std::uint64_t wallTicks) {
   return Verdict::OnTime;
 }
 
-void Pacer::BeginStretch(std::uint64_t wallTicks, bool keyboardCheck) {
-  keyChecksOnly_ = keyboardCheck;
+void Pacer::BeginStretch(std::uint64_t wallTicks, Service service) {
+  unseenOnly_ = service != Service::Other;
+  keyChecked_ = service == Service::KeyboardCheck;
   lastOnTimeTurn_ = LastTurnOnTime(wallTicks);
   lastKeyWaitTurn_ = TurnsAt(wallTicks + keyWaitAheadTicks_);
 }
 
 void Pacer::DropLead(platform::Turns now, std::uint64_t wallTicks) {
-  if (!anchored_ || !keyChecksOnly_ || TargetTicks(now) <= wallTicks) return;
+  if (!anchored_ || !KeyWait() || TargetTicks(now) <= wallTicks) return;
   Anchor(now, wallTicks);
 }
 

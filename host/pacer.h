@@ -14,23 +14,33 @@ namespace host {
 //
 // The host looks at the clock (a slow pace) only now and then; in between, the
 // game runs on while its services stay within the bound set at the last look. A
-// stretch begins at each look. While a stretch holds nothing but keyboard checks
-// (a key wait polling without a pause), nothing is to be seen or heard until a key
-// comes, so virtual time may run further ahead and the host sleeps in longer
-// slices; a key ends such a sleep at once (DropLead).
+// stretch begins at each look. While a stretch is a key wait, keyboard checks and
+// perhaps busy-waits between them (the title's question, the practice flag's
+// steps between its redraws) and nothing else, nothing is to be seen or heard
+// until a key comes, so virtual time may run further ahead and the host sleeps in
+// longer slices; a key ends such a sleep at once (DropLead). Busy-waits without a
+// keyboard check (a flight, a tune) keep the ordinary slack: a key does not end
+// them, so they never run ahead of what the player sees.
 class Pacer {
  public:
   // Running ahead of wall time by less than this is left alone; more and the game
   // waits. A little slack keeps the waits few without being noticeable.
   static constexpr double kAheadSeconds = 0.001;
-  // The slack of a stretch of keyboard checks only: about one frame of the
-  // display, so such a wait wakes some 60 times a second instead of 1,000.
+  // The slack of a key wait: about one frame of the display, so such a wait wakes
+  // some 60 times a second instead of 1,000.
   static constexpr double kKeyWaitAheadSeconds = 0.016;
   // Falling behind by more than this (the game waited in line input, the host
   // stalled) moves the anchor instead of rushing to catch up.
   static constexpr double kBehindSeconds = 0.050;
 
-  Pacer(double turnSeconds, double speed, std::uint64_t ticksPerSecond);
+  // `keyWaitAheadSeconds`: the slack of a key wait. A host whose every sleep costs
+  // more than the window's takes a longer one.
+  Pacer(double turnSeconds, double speed, std::uint64_t ticksPerSecond,
+        double keyWaitAheadSeconds = kKeyWaitAheadSeconds);
+
+  // What a service is to the pacing: a keyboard check and a busy-wait show and
+  // sound nothing, any other service may.
+  enum class Service : std::uint8_t { KeyboardCheck, BusyWait, Other };
 
   enum class Verdict : std::uint8_t {
     OnTime,      // within the slack: carry on
@@ -41,19 +51,24 @@ class Pacer {
   // current stretch; re-anchors when far behind or when nothing was anchored yet.
   Verdict Check(platform::Turns now, std::uint64_t wallTicks);
 
-  // A stretch begins at wall time `wallTicks` with a keyboard check or with any
-  // other service; it sets the bounds of the fast path.
-  void BeginStretch(std::uint64_t wallTicks, bool keyboardCheck);
-  // Whether a service at `now` may go on without a slow pace: a keyboard check up
-  // to the key wait's bound while the stretch holds keyboard checks only, anything
-  // else up to the ordinary bound. Any other service ends the key wait's lead.
-  bool WithinBound(platform::Turns now, bool keyboardCheck) {
-    if (!keyboardCheck) keyChecksOnly_ = false;
-    return now <= (keyChecksOnly_ ? lastKeyWaitTurn_ : lastOnTimeTurn_);
+  // A stretch begins at wall time `wallTicks` with `service`; it sets the bounds of
+  // the fast path.
+  void BeginStretch(std::uint64_t wallTicks, Service service);
+  // Whether `service` at `now` may go on without a slow pace: up to the key wait's
+  // bound while the stretch is a key wait, else up to the ordinary bound. Any
+  // service that may show or sound something ends the key wait's lead.
+  bool WithinBound(platform::Turns now, Service service) {
+    if (service == Service::Other) {
+      unseenOnly_ = false;
+    } else if (service == Service::KeyboardCheck) {
+      keyChecked_ = true;
+    }
+    return now <= (KeyWait() ? lastKeyWaitTurn_ : lastOnTimeTurn_);
   }
-  // True while the stretch holds nothing but keyboard checks.
-  bool KeyChecksOnly() const { return keyChecksOnly_; }
-  // A key came while the stretch held keyboard checks only: `now` is due at
+  // True while the stretch is a key wait: keyboard checks, busy-waits between
+  // them, and nothing else.
+  bool KeyWait() const { return unseenOnly_ && keyChecked_; }
+  // A key came while the stretch was a key wait: `now` is due at
   // `wallTicks` from here, so the game answers the key at once instead of after
   // the lead it had run ahead. Nothing changes when `now` is not ahead.
   void DropLead(platform::Turns now, std::uint64_t wallTicks);
@@ -91,7 +106,8 @@ class Pacer {
   platform::Turns anchorTurns_ = 0;
   std::uint64_t anchorTicks_ = 0;
 
-  bool keyChecksOnly_ = false;
+  bool unseenOnly_ = false;  // the stretch held keyboard checks and busy-waits only
+  bool keyChecked_ = false;  // and a keyboard check
   platform::Turns lastOnTimeTurn_ = 0;
   platform::Turns lastKeyWaitTurn_ = 0;
 };

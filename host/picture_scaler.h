@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "host/picture_layout.h"
 #include "host/scan_out.h"
+#include "platform/changed_lines.h"
 
 namespace host {
 
@@ -20,9 +22,13 @@ namespace host {
 // waits cheap.
 class PictureScaler {
  public:
+  // Picture rows [first, first + count), of which columns [left, left + width)
+  // changed.
   struct RowSpan {
     int first = 0;
     int count = 0;
+    int left = 0;
+    int width = 0;
   };
 
   // Sets the frame's and the picture's sizes; the next Scale redoes every row.
@@ -32,6 +38,9 @@ class PictureScaler {
   // Scales `frame` (of the configured size) and returns the spans of picture rows
   // that changed since the last call: all of them after Configure or with `all`.
   const std::vector<RowSpan>& Scale(const Frame& frame, bool all = false);
+  // The same for a frame of which `changes` says what is new since the last call
+  // (ScanOutChanges): only that is scaled, nothing compared.
+  const std::vector<RowSpan>& Scale(const Frame& frame, const platform::ChangedLines& changes);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -50,7 +59,11 @@ class PictureScaler {
   static std::vector<Tap> Taps(int source, int scale, int out);
 
  private:
-  void ScaleRow(int sourceRow);
+  void ScaleRow(int sourceRow, int left, int right);
+  // The picture columns that frame columns [left, right) reach.
+  std::pair<int, int> PictureColumns(int left, int right) const;
+  // Picture rows from the frame rows' changed columns (rowLeft_, rowRight_).
+  void ScaleChangedRows();
 
   int frameWidth_ = 0, frameHeight_ = 0;
   int width_ = 0, height_ = 0;
@@ -59,7 +72,7 @@ class PictureScaler {
   std::vector<std::uint32_t> lastFrame_;   // the frame last scaled
   std::vector<std::uint32_t> scaledRows_;  // each frame row scaled across
   std::vector<std::uint32_t> picture_;     // the scaled picture
-  std::vector<bool> rowChanged_;
+  std::vector<int> rowLeft_, rowRight_;    // each frame row's changed picture columns
   std::vector<RowSpan> spans_;
   bool fresh_ = true;
 };

@@ -50,7 +50,18 @@ const std::uint8_t* GraphicsLine(const platform::VideoMemory& memory, bool mode9
   return memory.Window(platform::VideoSegment::B800).data() + (y % 2) * 0x2000 + (y / 2) * 80;
 }
 
-void ScanGraphics(const platform::VideoBios& bios, const ColourTable& table, Frame& out) {
+// The lines of the picture to scan: every one, or those the record marks, each
+// from column `left` to `right`.
+struct Lines {
+  const platform::ChangedLines* changed = nullptr;  // none: all of them, whole
+  platform::ChangedLines::Span Of(int y, int width) const {
+    if (changed == nullptr) return {0, static_cast<std::int16_t>(width)};
+    return changed->Line(y);
+  }
+};
+
+void ScanGraphics(const platform::VideoBios& bios, const ColourTable& table, const Lines& lines,
+                  Frame& out) {
   const std::array<std::uint32_t, 4> colours = GraphicsColours(bios, table);
   // Each frame-buffer byte is four pixels: one table look-up and one 16-byte copy.
   std::array<std::array<std::uint32_t, 4>, 256> fourPixels;
@@ -58,12 +69,14 @@ void ScanGraphics(const platform::VideoBios& bios, const ColourTable& table, Fra
     for (int px = 0; px < 4; ++px) fourPixels[byte][px] = colours[(byte >> (6 - 2 * px)) & 3];
   }
   const bool mode9 = bios.GetMode() == 9;
-  const int bytesPerLine = out.width / 4;
-  std::uint32_t* dst = out.pixels.data();
   for (int y = 0; y < out.height; ++y) {
-    const std::uint8_t* src = GraphicsLine(bios.Memory(), mode9, y);
-    for (int i = 0; i < bytesPerLine; ++i, dst += 4) {
-      std::memcpy(dst, fourPixels[src[i]].data(), sizeof(fourPixels[0]));
+    const platform::ChangedLines::Span span = lines.Of(y, out.width);
+    if (span.Empty()) continue;
+    const std::uint8_t* src = GraphicsLine(bios.Memory(), mode9, y) + span.left / 4;
+    const std::uint8_t* const end = src + ((span.right + 3) / 4 - span.left / 4);
+    std::uint32_t* dst = out.pixels.data() + std::size_t(y) * out.width + span.left / 4 * 4;
+    for (; src < end; ++src, dst += 4) {
+      std::memcpy(dst, fourPixels[*src].data(), sizeof(fourPixels[0]));
     }
   }
 }
@@ -74,25 +87,52 @@ bool CursorLit(const platform::VideoBios& bios, platform::Turns nowTurns) {
   return (nowTurns / bios.Timing().frameTurns / 8) % 2 == 0;
 }
 
+// Four pixels of a text cell's line, for each of the 16 patterns of a half of its
+// glyph's byte, in the colours of one attribute.
+using HalfLines = std::array<std::array<std::uint32_t, 4>, 16>;
+
 // Text cells: foreground colour from bits 0-3 of the attribute, background from bits
-// 4-6. Bit 7 (blink) is shown steady: the characters never blink.
+// 4-6. Bit 7 (blink) is shown steady: the characters never blink. Each line of a
+// cell is two table look-ups and two 16-byte copies, as in the graphics modes; the
+// tables are made for the attributes the screen uses, once a scan-out.
 void ScanText(const platform::VideoBios& bios, const ColourTable& colours, platform::Turns nowTurns,
-              Frame& out) {
+              const Lines& lines, Frame& out) {
   const platform::Font& font = bios.CellFont();
   const int height = font.Height();
   const int columns = bios.Columns();
   const auto& b800 = bios.Memory().Window(platform::VideoSegment::B800);
+  std::array<const std::uint8_t*, 256> glyphs{};
+  for (int code = 0; code < 256; ++code) glyphs[code] = font.Glyph(std::uint8_t(code)).data();
+  // 64 KiB: kept off the stack, which is small on the web page.
+  thread_local std::array<HalfLines, 256> byAttribute;
+  std::array<bool, 256> made{};
   for (int row = 0; row < bios.Rows(); ++row) {
-    for (int col = 0; col < columns; ++col) {
+    // The cells under the row's changed columns, on any of its lines.
+    int firstCol = columns, endCol = 0;
+    for (int line = row * height; line < (row + 1) * height; ++line) {
+      const platform::ChangedLines::Span span = lines.Of(line, out.width);
+      if (span.Empty()) continue;
+      firstCol = std::min(firstCol, span.left / 8);
+      endCol = std::max(endCol, (span.right + 7) / 8);
+    }
+    for (int col = firstCol; col < endCol; ++col) {
       const int at = (row * columns + col) * 2;
-      const std::span<const std::uint8_t> glyph = font.Glyph(b800[at]);
       const std::uint8_t attr = b800[at + 1];
-      const std::uint32_t fg = Rgb(colours, attr & 0x0F);
-      const std::uint32_t bg = Rgb(colours, (attr >> 4) & 0x07);
+      HalfLines& halves = byAttribute[attr];
+      if (!made[attr]) {
+        made[attr] = true;
+        const std::uint32_t fg = Rgb(colours, attr & 0x0F);
+        const std::uint32_t bg = Rgb(colours, (attr >> 4) & 0x07);
+        for (unsigned bits = 0; bits < 16; ++bits) {
+          for (unsigned px = 0; px < 4; ++px) halves[bits][px] = (bits & (8u >> px)) != 0 ? fg : bg;
+        }
+      }
+      const std::uint8_t* glyph = glyphs[b800[at]];
       std::uint32_t* dst = out.pixels.data() + std::size_t(row * height) * out.width + col * 8;
       for (int line = 0; line < height; ++line, dst += out.width) {
         const unsigned bits = glyph[line];
-        for (int px = 0; px < 8; ++px) dst[px] = (bits & (0x80u >> px)) != 0 ? fg : bg;
+        std::memcpy(dst, halves[bits >> 4].data(), sizeof(HalfLines::value_type));
+        std::memcpy(dst + 4, halves[bits & 15].data(), sizeof(HalfLines::value_type));
       }
     }
   }
@@ -118,18 +158,49 @@ void ScanText(const platform::VideoBios& bios, const ColourTable& colours, platf
 
 }  // namespace
 
+namespace {
+
+void Scan(const platform::VideoBios& bios, const ColourTable& colours, platform::Turns nowTurns,
+          const Lines& lines, Frame& out) {
+  if (!bios.PictureEnabled()) {
+    std::fill(out.pixels.begin(), out.pixels.end(), kBlack);
+  } else if (bios.IsTextMode()) {
+    ScanText(bios, colours, nowTurns, lines, out);
+  } else {
+    ScanGraphics(bios, colours, lines, out);
+  }
+}
+
+}  // namespace
+
 void ScanOut(const platform::VideoBios& bios, platform::Turns nowTurns, Frame& out,
              const ColourTable& colours) {
   out.width = bios.PixelWidth();
   out.height = bios.PixelHeight();
   out.pixels.resize(std::size_t(out.width) * out.height);
-  if (!bios.PictureEnabled()) {
-    std::fill(out.pixels.begin(), out.pixels.end(), kBlack);
-  } else if (bios.IsTextMode()) {
-    ScanText(bios, colours, nowTurns, out);
-  } else {
-    ScanGraphics(bios, colours, out);
+  Scan(bios, colours, nowTurns, Lines{}, out);
+}
+
+void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
+                    platform::ChangedLines& changes, Frame& out, const ColourTable& colours) {
+  const int width = bios.PixelWidth();
+  const int height = bios.PixelHeight();
+  if (out.width != width || out.height != height ||
+      out.pixels.size() != std::size_t(width) * height || changes.Layout() != bios.Layout()) {
+    changes.SetLayout(bios.Layout());
   }
+  if (changes.All() || !bios.PictureEnabled()) {
+    changes.MarkAll();
+    ScanOut(bios, nowTurns, out, colours);
+    return;
+  }
+  if (bios.IsTextMode()) {
+    // The cursor blinks without a change to memory: its cell is scanned every time.
+    const platform::CursorPos cursor = bios.GetCursor();
+    const int cell = bios.CellFont().Height();
+    changes.Mark(cursor.row * cell, cell, cursor.col * 8, cursor.col * 8 + 8);
+  }
+  Scan(bios, colours, nowTurns, Lines{&changes}, out);
 }
 
 }  // namespace host

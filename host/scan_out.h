@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/colour_modes.h"
+#include "platform/changed_lines.h"
 #include "platform/turns.h"
 #include "platform/video_bios.h"
 
@@ -29,5 +30,14 @@ struct Frame {
 // Reuses `out`'s storage.
 void ScanOut(const platform::VideoBios& bios, platform::Turns nowTurns, Frame& out,
              const ColourTable& colours = kCgaColours);
+
+// The same for a back end that keeps `out` from frame to frame: scans only what
+// `changes` marks (all of it after a change of mode or size), and in a text mode the
+// cursor's cell, which blinks; the cursor's cell is then marked too, so `changes`
+// says what of `out` is new. The caller clears `changes` once it has shown them.
+// A change of `colours` is the caller's to mark (MarkAll).
+void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
+                    platform::ChangedLines& changes, Frame& out,
+                    const ColourTable& colours = kCgaColours);
 
 }  // namespace host

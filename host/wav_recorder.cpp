@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "host/files/shown_text.h"
+
 namespace host {
 
 namespace {
@@ -76,7 +78,7 @@ void WavRecorder::RenderTo(platform::Turns until) {
     renderer_.RenderUntil(until, samples_, kPieceSamples);
     if (samples_.empty()) return;
     if (dataBytes_ + samples_.size() * kBytesPerSample > kMaxDataBytes) {
-      error_ = "cannot write " + out_.Path().string() +
+      error_ = "cannot write " + ShownPath(out_.Path()) +
                ": the sound of the run is longer than a WAV file can hold";
       out_.Abandon();
       stage_ = Stage::Failed;

@@ -1,19 +1,24 @@
 #include "platform/dos_files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "host/files/shown_text.h"
 #include "host/files/whole_file.h"
 
 namespace platform {
@@ -22,8 +27,6 @@ namespace {
 
 // DOS reads a file control block's records relative to blocks of 128 records.
 constexpr std::uint32_t kRecordsPerBlock = 128;
-// The game's files are a few kilobytes; anything much larger is not one of them.
-constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -62,23 +65,74 @@ NameKind Classify(const std::string& upperDotted) {
 }
 
 // The entry of `folder` whose name equals `name` without regard to case, preferring
-// the exact spelling; empty when there is none. Entries of every kind are found, so
-// that opening one that is not a regular file can say so.
-std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name) {
+// the exact spelling; empty when there is none, and `why` then says why (no such
+// file, or the folder itself could not be looked into: a name too long, no
+// permission). Entries of every kind are found, so that opening one that is not a
+// regular file can say so.
+std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name,
+                                   std::error_code& why) {
   std::error_code ec;
   const std::filesystem::path exact = folder / name;
   if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) return exact;
   const std::string wanted = UpperCase(name);
   std::filesystem::directory_iterator it(folder, ec);
+  why = ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
   if (ec) return {};
   for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) return {};
+    if (ec) {
+      why = ec;
+      return {};
+    }
     if (UpperCase(it->path().filename().string()) == wanted) return it->path();
   }
   return {};
 }
 
+// An advisory lock on a folder, held from construction to destruction. Where the
+// host cannot lock (another kind of file system, the web page's), nothing is held
+// and the writes go on as they would without it.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
+
+std::size_t RemoveStaleTemporaries(const std::string& folder, unsigned olderThanSeconds) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_time_type before =
+      fs::file_time_type::clock::now() - std::chrono::seconds(olderThanSeconds);
+  std::vector<fs::path> stale;
+  fs::directory_iterator it(folder, ec);
+  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    std::string target;
+    if (!host::IsTemporaryName(it->path().filename().string(), target) ||
+        Classify(UpperCase(target)) != NameKind::PlayerData) {
+      continue;
+    }
+    std::error_code look;
+    // Only a file: a link or anything else with such a name is not the writer's.
+    if (!it->is_regular_file(look) || it->is_symlink(look)) continue;
+    const fs::file_time_type changed = fs::last_write_time(it->path(), look);
+    if (!look && changed < before) stale.push_back(it->path());
+  }
+  std::size_t removed = 0;
+  for (const fs::path& path : stale) removed += fs::remove(path, ec) ? 1 : 0;
+  return removed;
+}
 
 Fcb Fcb::Named(const std::string& dotted) {
   Fcb fcb;
@@ -110,6 +164,8 @@ struct OpenFile {
   std::filesystem::path path;
   std::vector<std::uint8_t> bytes;
   bool dirty = false;
+  // The file as it was read, kept for the files that are merged at close.
+  std::optional<std::vector<std::uint8_t>> asRead;
 };
 
 // The host name of this run's SAVEGOLF.RUN: the process id keeps it apart from
@@ -137,11 +193,24 @@ struct DosFiles::State {
     return Classify(UpperCase(fcb.DottedName())) == NameKind::Course ? directory : dataDirectory;
   }
   std::filesystem::path Resolve(const Fcb& fcb) const {
+    std::error_code why;
+    return Resolve(fcb, why);
+  }
+  std::filesystem::path Resolve(const Fcb& fcb, std::error_code& why) const {
     if (!Allowed(fcb)) return {};
     // This run's own name is never looked for: nothing else has it.
     if (Classify(UpperCase(fcb.DottedName())) == NameKind::RunOwn) return runOwnPath;
-    return FindInFolder(FolderFor(fcb), fcb.DottedName());
+    return FindInFolder(FolderFor(fcb), fcb.DottedName(), why);
   }
+  const MergeRule* MergeRuleFor(const Fcb& fcb) const {
+    if (!mergeRule || !UpperCase(fcb.DottedName()).starts_with(mergePrefix)) return nullptr;
+    return &mergeRule;
+  }
+  bool ReplaceWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                    std::string& error) const {
+    return host::ReplaceOwnFile(path, bytes, error, host::WhenPresent::Replace, openTemp);
+  }
+  bool MergeAndReplace(const OpenFile& file, const MergeRule& rule, std::string& error) const;
   OpenFile* Find(const Fcb& fcb);
   OpenFile& Attach(Fcb& fcb, std::filesystem::path path, std::vector<std::uint8_t> bytes);
   void Forget(std::uint32_t handle) {
@@ -154,6 +223,8 @@ struct DosFiles::State {
   std::vector<std::unique_ptr<OpenFile>> open;
   std::uint32_t nextHandle = 1;
   host::TempFileOpener openTemp;
+  std::string mergePrefix;  // upper case
+  MergeRule mergeRule;
   std::map<std::string, std::string> openFailures;   // by upper-case name
   std::map<std::string, std::string> writeFailures;  // by upper-case name
   std::filesystem::path runOwnPath;                  // the host file SAVEGOLF.RUN stands for
@@ -211,15 +282,17 @@ OpenFile& DosFiles::State::Attach(Fcb& fcb, std::filesystem::path path,
 
 bool DosFiles::Open(Fcb& fcb) {
   if (!Allowed(fcb)) return false;
-  std::filesystem::path path = state_->Resolve(fcb);
+  std::error_code why;
+  std::filesystem::path path = state_->Resolve(fcb, why);
   std::vector<std::uint8_t> bytes;
   std::string error;
   if (path.empty()) {
-    error = "cannot read " + (state_->FolderFor(fcb) / fcb.DottedName()).string() + ": " +
-            std::strerror(ENOENT);
-  } else if (host::ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
+    error = "cannot read " + host::ShownPath(state_->FolderFor(fcb) / fcb.DottedName()) + ": " +
+            std::strerror(why.value());
+  } else if (host::ReadRegularFile(path, kMaxGameFileBytes, bytes, error)) {
     state_->openFailures.erase(UpperCase(fcb.DottedName()));
-    state_->Attach(fcb, std::move(path), std::move(bytes));
+    OpenFile& file = state_->Attach(fcb, std::move(path), std::move(bytes));
+    if (state_->MergeRuleFor(fcb) != nullptr) file.asRead = file.bytes;
     return true;
   }
   state_->openFailures[UpperCase(fcb.DottedName())] = error;
@@ -250,8 +323,9 @@ bool DosFiles::Close(Fcb& fcb) {
   bool ok = true;
   if (file->dirty) {
     std::string error;
-    ok = host::WriteFileWhole(file->path, file->bytes, error, host::WhenPresent::Replace,
-                              state_->openTemp);
+    const MergeRule* rule = file->asRead ? state_->MergeRuleFor(fcb) : nullptr;
+    ok = rule != nullptr ? state_->MergeAndReplace(*file, *rule, error)
+                         : state_->ReplaceWhole(file->path, file->bytes, error);
     if (ok) {
       state_->writeFailures.erase(UpperCase(fcb.DottedName()));
     } else {
@@ -261,6 +335,25 @@ bool DosFiles::Close(Fcb& fcb) {
   state_->Forget(fcb.handle);
   fcb.handle = 0;
   return ok;
+}
+
+void DosFiles::SetMergeRule(std::string namePrefix, MergeRule rule) {
+  state_->mergePrefix = UpperCase(std::move(namePrefix));
+  state_->mergeRule = std::move(rule);
+}
+
+bool DosFiles::State::MergeAndReplace(const OpenFile& file, const MergeRule& rule,
+                                      std::string& error) const {
+  // The other runs' merges of this folder wait here, for one read and one write.
+  const FolderLock lock(file.path.parent_path());
+  std::vector<std::uint8_t> onDisk;
+  std::string unread;
+  if (!host::ReadRegularFile(file.path, kMaxGameFileBytes, onDisk, unread) ||
+      onDisk == *file.asRead) {
+    // Unchanged since it was opened (or gone): this run's bytes are the file.
+    return ReplaceWhole(file.path, file.bytes, error);
+  }
+  return ReplaceWhole(file.path, rule(*file.asRead, file.bytes, onDisk), error);
 }
 
 bool DosFiles::Delete(Fcb& fcb) {
@@ -324,7 +417,7 @@ bool DosFiles::SequentialWrite(Fcb& fcb) {
   if (file == nullptr || fcb.recordSize == 0) return false;
   const std::uint64_t offset = RecordOffset(fcb);
   const std::uint64_t end = offset + fcb.recordSize;
-  if (end > kMaxFileBytes) return false;
+  if (end > kMaxGameFileBytes) return false;
   if (file->bytes.size() < end) file->bytes.resize(static_cast<std::size_t>(end), 0);
   const std::size_t fromArea = std::min<std::size_t>(fcb.recordSize, transfer_.size());
   std::copy_n(transfer_.begin(), fromArea,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -31,8 +32,20 @@ struct Fcb {
   std::string DottedName() const;
 };
 
+// Removes from `folder` what writes of the game's own files there left behind when
+// the program was killed in the middle: regular files named as the write-whole
+// routine names a temporary file (`SAVEGOLF.DAT.new-XXXXXX`, `topten1.dat.new-...`)
+// for one of the player's files (the saved game, SAVEGOLF.BAD, the top-ten tables,
+// in any case), last changed more than `olderThanSeconds` ago, so that no write
+// still under way is touched. Returns how many were removed.
+std::size_t RemoveStaleTemporaries(const std::string& folder, unsigned olderThanSeconds);
+
 // Results of a sequential read, with the values DOS returns in AL.
 enum class ReadResult : std::uint8_t { Complete = 0, EndOfFile = 1, Partial = 3 };
+
+// The game's files are a few kilobytes; anything much larger is not one of them,
+// and is not opened. The course tool holds its inputs to the same limit.
+constexpr std::uintmax_t kMaxGameFileBytes = 1024 * 1024;
 
 // Only the 8.3 names the game itself uses can be opened (HOLEnn.DAT, GREENnn.DAT,
 // SAVEGOLF.DAT, TOPTENn.DAT, and SAVEGOLF.BAD, where a saved game that cannot be
@@ -94,6 +107,19 @@ class DosFiles {
   // as a full disk does; an empty function restores the ordinary one.
   using TempFileOpener = std::function<int(const std::string& temp)>;
   void SetTempFileOpener(TempFileOpener opener);
+
+  // How a file that this run and another both changed since it was opened here
+  // becomes one: given the file as this run read it, as this run wrote it, and as
+  // the disk holds it now, returns what is written.
+  using MergeRule = std::function<std::vector<std::uint8_t>(std::span<const std::uint8_t> asRead,
+                                                            std::span<const std::uint8_t> asWritten,
+                                                            std::span<const std::uint8_t> onDisk)>;
+  // Files whose name (upper case) starts with `namePrefix` are merged by `rule` when
+  // they are closed: their folder is locked (flock) against the other runs' merges,
+  // the file read again, and when another run has changed it since it was opened,
+  // what `rule` makes of the three is written instead of this run's bytes. The lock
+  // lasts only as long as the read and the write, never while the game waits.
+  void SetMergeRule(std::string namePrefix, MergeRule rule);
 
  private:
   // The folders, the open files and what failed, over the host's paths.

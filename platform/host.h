@@ -30,6 +30,9 @@ class Host {
   // while the game does nothing but check the keyboard, the window back end lets
   // virtual time run further ahead and sleeps in longer slices until a key comes.
   virtual void PaceKeyboardCheck(Turns now, const VideoBios& screen) { Pace(now, screen); }
+  // The same for a busy-wait, which shows and sounds nothing either: between the
+  // keyboard checks of a key wait it lets virtual time run ahead as they do.
+  virtual void PaceBusyWait(Turns now, const VideoBios& screen) { Pace(now, screen); }
 
   // The game is about to wait for a key in a way that needs the host to deliver
   // one (DOS buffered line input). Blocks until the host has taken new events;

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "host/files/shown_text.h"
+
 namespace platform {
 
 namespace {
@@ -98,26 +100,6 @@ std::optional<Key> LiveKeys::NextLineKey() { return Check(); }
 
 // --- Key files --------------------------------------------------------------------
 
-std::string ShownText(std::string_view text, std::size_t maxChars) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    std::string piece(1, c);
-    if (c == '\\') {
-      piece = "\\\\";
-    } else if (c == '\r') {
-      piece = "\\r";
-    } else if (c == '\t') {
-      piece = "\\t";
-    } else if (byte < 0x20 || byte >= 0x7F) {
-      piece = "\\x" + Hex(byte).substr(2);
-    }
-    if (shown.size() + piece.size() > maxChars) return shown + "...";
-    shown += piece;
-  }
-  return shown;
-}
-
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
                                                        std::string& error) {
   std::vector<ScriptedKey> keys;
@@ -125,7 +107,7 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    const std::string shown = "'" + ShownText(line) + "'";
+    const std::string shown = "'" + host::ShownText(line) + "'";
     const auto fail = [&](const std::string& what) {
       error = "line " + std::to_string(number) + ": " + what;
       return std::nullopt;
@@ -153,12 +135,12 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
                   (crOnly ? " (lines must end with LF, not CR alone)" : ""));
     }
     if (count.find_first_not_of("0123456789") != std::string::npos) {
-      return fail("bad count '" + ShownText(count) + "'");
+      return fail("bad count '" + host::ShownText(count) + "'");
     }
     std::uint64_t emptyChecks = 0;
     const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), emptyChecks);
     if (ec != std::errc() || end != count.data() + count.size() || emptyChecks > kMaxEmptyChecks) {
-      return fail("the count " + ShownText(count) + " is more than the limit of " +
+      return fail("the count " + host::ShownText(count) + " is more than the limit of " +
                   std::to_string(kMaxEmptyChecks) + " empty checks (a longer wait is 'N " +
                   std::string(kWaitWord) + "' lines)");
     }
@@ -173,7 +155,7 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text,
       continue;
     }
     const std::optional<Key> key = ParseKeyWord(word);
-    if (!key) return fail("unknown key '" + ShownText(word) + "'");
+    if (!key) return fail("unknown key '" + host::ShownText(word) + "'");
     keys.push_back({checks, *key});
   }
   error.clear();

@@ -74,9 +74,6 @@ struct ScriptedKey {
 // second. A larger count is taken for a mistake and refused.
 constexpr std::uint32_t kMaxEmptyChecks = 10'000'000;
 
-// At most this many characters of an offending line are shown in a message.
-constexpr std::size_t kShownLineChars = 60;
-
 // Parses a key file: one key per line, "N KEY"; KEY is a printable character,
 // space, enter, esc, backspace, up, down, left, right, f1-f10, home, end, pgup,
 // pgdn, ins, del, 0xNN for one raw DOS byte, or ext:0xNN for an extended key
@@ -84,14 +81,11 @@ constexpr std::size_t kShownLineChars = 60;
 // may be "N wait" (N checks, no key), and the last line "N close". N is at most
 // kMaxEmptyChecks. On a malformed line, or a close that is not the last line,
 // returns nothing and sets `error` to a message naming the line and showing at
-// most kShownLineChars of it, control bytes escaped. The grammar is described in
+// most host::kShownLineChars of it, control bytes escaped. The grammar is described in
 // docs/keys.md.
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(const std::string& text, std::string& error);
 // The KEY word of a key file for `key` (the inverse of the parser).
 std::string KeyName(const Key& key);
-// `text` as a message may show it: at most `maxChars` characters, then "...";
-// bytes other than printable ASCII written as \r, \t or \xNN, and \ as \\.
-std::string ShownText(std::string_view text, std::size_t maxChars = kShownLineChars);
 
 // Plays a key file back. When a check comes after the last key was taken (after a
 // closing line: once its empty checks have passed too), calls `onExhausted` (which

@@ -13,17 +13,22 @@ Pc::Pc(const PcConfig& config, Host& host, KeySource& keys)
 
 void Pc::Charge(Turns turns) {
   clock_.Advance(turns);
-  host_.Pace(clock_.Now(), bios_);
+  if (stretchDepth_ == 0) host_.Pace(clock_.Now(), bios_);
 }
 
-void Pc::BusyWait(std::uint32_t turns) { Charge(turns == 0 ? kPauseUnitTurns : turns); }
+void Pc::ChargeBusyWait(Turns turns) {
+  clock_.Advance(turns);
+  if (stretchDepth_ == 0) host_.PaceBusyWait(clock_.Now(), bios_);
+}
+
+void Pc::BusyWait(std::uint32_t turns) { ChargeBusyWait(turns == 0 ? kPauseUnitTurns : turns); }
 
 void Pc::BusyWaitWithNops(std::uint32_t turns, std::uint32_t nops) {
   const std::uint64_t count = turns == 0 ? kPauseUnitTurns : turns;
   const std::uint64_t cycles =
       count * (machine_.loopCycles + std::uint64_t{nops} * machine_.nopCycles) + leftoverCycles_;
   leftoverCycles_ = cycles % machine_.loopCycles;
-  Charge(cycles / machine_.loopCycles);
+  ChargeBusyWait(cycles / machine_.loopCycles);
 }
 
 // Eight font lines cost biosGlyph; the 8 x 16 font of the 640 x 400 mode twice that.

@@ -91,6 +91,24 @@ class Pc {
   std::uint8_t PeekVideo(VideoSegment seg, std::uint16_t offset);
   void PokeVideo(VideoSegment seg, std::uint16_t offset, std::uint8_t value);
 
+  // Runs `work`, a run of services that the game's own code does as one piece (a
+  // redraw of many bytes), as one stretch for the host: each service still costs
+  // its turns, in the same order, but the host paces once, after the last, so a
+  // window never shows the picture half drawn nor waits in the middle of it. A
+  // stretch that called no service does not pace.
+  template <typename Work>
+  void AsOneStretch(Work&& work) {
+    const Turns start = clock_.Now();
+    ++stretchDepth_;
+    try {
+      work();
+    } catch (...) {
+      --stretchDepth_;
+      throw;
+    }
+    if (--stretchDepth_ == 0 && clock_.Now() != start) host_.Pace(clock_.Now(), bios_);
+  }
+
   // --- For the back ends and tests (cost nothing) -------------------------------
   const VideoBios& Screen() const { return bios_; }
   VideoBios& Screen() { return bios_; }
@@ -103,6 +121,8 @@ class Pc {
 
  private:
   void Charge(Turns turns);
+  // The same for a busy-wait, which the host may pace as part of a key wait.
+  void ChargeBusyWait(Turns turns);
 
   // A character drawn by the BIOS in a graphics mode: its cost grows with the
   // font's lines.
@@ -119,6 +139,7 @@ class Pc {
   DosFiles files_;
   Speaker speaker_;
   PortWatcher* portWatcher_ = nullptr;
+  int stretchDepth_ = 0;  // inside AsOneStretch: the host paces at its end
   std::optional<std::uint8_t> pendingScan_;
 };
 

@@ -40,7 +40,25 @@ std::uint8_t SolidByte(std::uint8_t colour) {
 }  // namespace
 
 VideoBios::VideoBios(VideoMemory& memory, const Font& textFont, double turnSeconds)
-    : memory_(memory), textFont_(textFont), timing_(DisplayTimingFor(turnSeconds)) {}
+    : memory_(memory), textFont_(textFont), timing_(DisplayTimingFor(turnSeconds)) {
+  memory_.Changes().SetLayout(Layout());
+}
+
+MemoryLayout VideoBios::Layout() const {
+  if (mode_ == 9) return {MemoryLayout::Kind::FourColour640, Columns(), CellFont().Height()};
+  if (!IsTextMode()) return {MemoryLayout::Kind::FourColour, Columns(), CellFont().Height()};
+  return {MemoryLayout::Kind::Text, Columns(), CellFont().Height()};
+}
+
+void VideoBios::MarkCells(int firstRow, int lastRow, int firstCol, int lastCol) {
+  const int height = CellFont().Height();
+  memory_.Changes().Mark(firstRow * height, (lastRow - firstRow + 1) * height, firstCol * 8,
+                         (lastCol + 1) * 8);
+}
+
+void VideoBios::MarkCursorCell() {
+  if (IsTextMode()) MarkCells(cursor_.row, cursor_.row, cursor_.col, cursor_.col);
+}
 
 int VideoBios::Columns() const { return (mode_ <= 1 || mode_ == 4 || mode_ == 5) ? 40 : 80; }
 
@@ -92,6 +110,7 @@ void VideoBios::SetMode(std::uint8_t mode) {
     if (mode == 9) memory_.Window(VideoSegment::A800).fill(0);
   }
   memory_.Touch();
+  memory_.Changes().SetLayout(Layout());
   modeControl_ = ModeControlFor(mode);
   background_ = 0;
   palette_ = 1;
@@ -105,21 +124,26 @@ void VideoBios::SetBackground(std::uint8_t colour) {
   // Bits 0-3 the background colour, bit 4 the intensity of colours 1-3.
   background_ = colour & 0x1F;
   ++stateGeneration_;
+  memory_.Changes().MarkAll();
 }
 
 void VideoBios::SelectPalette(std::uint8_t palette) {
   palette_ = palette & 1;
   ++stateGeneration_;
+  memory_.Changes().MarkAll();
 }
 
 void VideoBios::SetCursor(std::uint8_t row, std::uint8_t col) {
+  MarkCursorCell();
   cursor_ = {row, col};
+  MarkCursorCell();
   ++stateGeneration_;
 }
 
 void VideoBios::SetCursorShape(std::uint8_t startLine, std::uint8_t endLine) {
   cursorStart_ = startLine;
   cursorEnd_ = endLine;
+  MarkCursorCell();
   ++stateGeneration_;
 }
 
@@ -136,14 +160,18 @@ void VideoBios::DrawGlyph(int row, int col, std::uint8_t ch, std::uint8_t colour
       if ((glyph[line] & (0x80u >> px)) != 0) pixels |= c << (14 - 2 * px);
     }
     std::uint8_t* dst = LineBytes(row * height + line) + col * 2;
-    const auto hi = static_cast<std::uint8_t>(pixels >> 8);
-    const auto lo = static_cast<std::uint8_t>(pixels);
+    auto hi = static_cast<std::uint8_t>(pixels >> 8);
+    auto lo = static_cast<std::uint8_t>(pixels);
     if (xorMode) {
-      dst[0] ^= hi;
-      dst[1] ^= lo;
-    } else {
+      hi ^= dst[0];
+      lo ^= dst[1];
+    }
+    // Only the lines whose pixels change are marked: a blank drawn over a blank
+    // shows nothing new.
+    if (dst[0] != hi || dst[1] != lo) {
       dst[0] = hi;
       dst[1] = lo;
+      memory_.Changes().Mark(row * height + line, 1, col * 8, col * 8 + 8);
     }
   }
   memory_.Touch();
@@ -194,6 +222,7 @@ void VideoBios::LineFeed() {
 }
 
 void VideoBios::Teletype(std::uint8_t ch, std::uint8_t colour) {
+  MarkCursorCell();
   switch (ch) {
     case 0x07:  // bell: the emulated PC has no beep of its own here
       return;
@@ -217,6 +246,7 @@ void VideoBios::Teletype(std::uint8_t ch, std::uint8_t colour) {
       AdvanceCursor();
       break;
   }
+  MarkCursorCell();
   ++stateGeneration_;
 }
 
@@ -227,6 +257,7 @@ void VideoBios::WriteCharAttr(std::uint8_t ch, std::uint8_t attr, std::uint16_t 
   for (unsigned i = 0; i < count && row < kTextRows && col < Columns(); ++i) {
     if (IsTextMode()) {
       const std::uint16_t at = TextCellOffset(row, col);
+      if (b800[at] != ch || b800[at + 1u] != attr) MarkCells(row, row, col, col);
       b800[at] = ch;
       b800[at + 1u] = attr;
     } else {
@@ -249,6 +280,7 @@ void VideoBios::WriteChar(std::uint8_t ch, std::uint16_t count, std::uint8_t gra
   int col = cursor_.col;
   auto& b800 = memory_.Window(VideoSegment::B800);
   for (unsigned i = 0; i < count && row < kTextRows && col < Columns(); ++i) {
+    if (b800[TextCellOffset(row, col)] != ch) MarkCells(row, row, col, col);
     b800[TextCellOffset(row, col)] = ch;
     if (++col == Columns()) {
       col = 0;
@@ -296,6 +328,7 @@ void VideoBios::ScrollUp(std::uint8_t lines, std::uint8_t top, std::uint8_t left
     }
   }
   memory_.Touch();
+  MarkCells(top, lastRow, left, lastCol);
 }
 
 void VideoBios::ScrollGraphics(std::uint8_t lines, std::uint8_t top, std::uint8_t left,
@@ -320,6 +353,7 @@ void VideoBios::ScrollGraphics(std::uint8_t lines, std::uint8_t top, std::uint8_
     }
   }
   memory_.Touch();
+  MarkCells(top, lastRow, left, lastCol);
 }
 
 std::uint8_t VideoBios::ReadStatus(std::uint64_t nowTurns) const {
@@ -336,6 +370,7 @@ std::uint8_t VideoBios::ReadStatus(std::uint64_t nowTurns) const {
 void VideoBios::WriteModeControl(std::uint8_t value) {
   modeControl_ = value;
   ++stateGeneration_;
+  memory_.Changes().MarkAll();
 }
 
 }  // namespace platform

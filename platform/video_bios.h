@@ -113,6 +113,12 @@ class VideoBios {
   VideoMemory& Memory() { return memory_; }
   // Changes whenever anything visible changes: memory, mode, palette, cursor.
   std::uint64_t Generation() const { return memory_.Generation() + stateGeneration_; }
+  // The record of the picture's lines that changed, for the one back end that
+  // shows the screen: it reads and clears it at each frame. Bookkeeping of the
+  // host's, not the machine's state, so it may be changed through a const screen.
+  ChangedLines& Changes() const { return memory_.Changes(); }
+  // How the current mode lays video memory on the picture.
+  MemoryLayout Layout() const;
 
  private:
   std::uint16_t TextCellOffset(int row, int col) const {
@@ -127,6 +133,10 @@ class VideoBios {
   void ScrollGraphics(std::uint8_t lines, std::uint8_t top, std::uint8_t left, std::uint8_t bottom,
                       std::uint8_t right, std::uint8_t fill);
   void AdvanceCursor();
+  // Marks the picture under text cells (rows and columns inclusive) as changed.
+  void MarkCells(int firstRow, int lastRow, int firstCol, int lastCol);
+  // In a text mode, the cell the cursor stands on.
+  void MarkCursorCell();
   void LineFeed();
 
   VideoMemory& memory_;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/changed_lines.h"
+
 namespace platform {
 
 // The two memory windows the game addresses. B800h holds text cells (character,
@@ -20,13 +22,16 @@ class VideoMemory {
     return Window(seg)[offset % kVideoWindowBytes];
   }
   void Write(VideoSegment seg, std::uint16_t offset, std::uint8_t value) {
-    Window(seg)[offset % kVideoWindowBytes] = value;
+    std::uint8_t& byte = Window(seg)[offset % kVideoWindowBytes];
+    if (byte != value) changes_.MarkByte(seg, offset);
+    byte = value;
     ++generation_;
   }
   void Clear() {
     b800_.fill(0);
     a800_.fill(0);
     ++generation_;
+    changes_.MarkAll();
   }
 
   const std::array<std::uint8_t, kVideoWindowBytes>& Window(VideoSegment seg) const {
@@ -39,12 +44,20 @@ class VideoMemory {
   // Changes whenever memory is written; the window back end presents a new frame
   // only when this (or the display state) changed since the last one.
   std::uint64_t Generation() const { return generation_; }
+  // Bytes were changed through Window(); whoever changed them marks them in
+  // Changes().
   void Touch() { ++generation_; }
+
+  // What changed on the picture since the back end that shows it last cleared the
+  // record. Write marks the bytes it changes; the BIOS marks what it draws.
+  ChangedLines& Changes() { return changes_; }
+  const ChangedLines& Changes() const { return changes_; }
 
  private:
   std::array<std::uint8_t, kVideoWindowBytes> b800_{};
   std::array<std::uint8_t, kVideoWindowBytes> a800_{};
   std::uint64_t generation_ = 0;
+  ChangedLines changes_;
 };
 
 }  // namespace platform

@@ -50,4 +50,40 @@ void InsertTopTenEntry(TopTenRecord& table, std::size_t place, std::span<const s
   std::copy(score.begin(), score.end(), at + kTopTenNameChars);
 }
 
+std::vector<std::uint8_t> MergeTopTenEntry(std::span<const std::uint8_t> asRead,
+                                           std::span<const std::uint8_t> asWritten,
+                                           std::span<const std::uint8_t> onDisk) {
+  const auto record = [](std::span<const std::uint8_t> bytes) {
+    TopTenRecord table{};
+    std::copy_n(bytes.begin(), kTopTenRecordBytes, table.begin());
+    return table;
+  };
+  if (asRead.size() < kTopTenRecordBytes || asWritten.size() < kTopTenRecordBytes ||
+      onDisk.size() < kTopTenRecordBytes) {
+    return {asWritten.begin(), asWritten.end()};
+  }
+  const TopTenRecord read = record(asRead);
+  const TopTenRecord written = record(asWritten);
+  std::vector<std::uint8_t> merged(onDisk.begin(), onDisk.end());
+  // The inserted entry is the first that differs: the entries before its place are
+  // untouched, and the one at its place had a greater score or none.
+  constexpr std::size_t kNameAndScore = kTopTenNameChars + kTopTenScoreChars;
+  std::size_t entry = 0;
+  while (entry < kTopTenEntries &&
+         std::equal(read.begin() + static_cast<std::ptrdiff_t>(EntryStart(entry)),
+                    read.begin() + static_cast<std::ptrdiff_t>(EntryStart(entry) + kNameAndScore),
+                    written.begin() + static_cast<std::ptrdiff_t>(EntryStart(entry)))) {
+    ++entry;
+  }
+  if (entry == kTopTenEntries || TopTenEntryIsEmpty(written, entry)) return merged;
+  TopTenRecord table = record(onDisk);
+  const TopTenScore score = TopTenEntryScore(written, entry);
+  if (!QualifiesForTopTen(table, score)) return merged;
+  const std::span<const std::uint8_t> name =
+      std::span(written).subspan(EntryStart(entry), kTopTenNameChars);
+  InsertTopTenEntry(table, TopTenInsertionPlace(table, score), name, score);
+  std::copy(table.begin(), table.end(), merged.begin());
+  return merged;
+}
+
 }  // namespace scoring

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace scoring {
 
@@ -41,5 +42,18 @@ std::size_t TopTenInsertionPlace(const TopTenRecord& table, const TopTenScore& s
 // The three bytes after the score stay those of the entry that was at `place`.
 void InsertTopTenEntry(TopTenRecord& table, std::size_t place, std::span<const std::uint8_t> name,
                        const TopTenScore& score);
+
+// Puts into `onDisk` the entry that one run's step put into the table it read.
+// Runs that finish together each read the table before their player typed a name
+// and write it back after; a run whose table has changed on the disk meanwhile
+// writes this instead, so that its entry joins the others' rather than replacing
+// them. The entry is the first of `asWritten` that differs from `asRead`; it goes
+// into `onDisk` by the rules of the step (it enters when it would have entered
+// there; the place, the shift and the trailing bytes as InsertTopTenEntry has
+// them). Bytes of `onDisk` past the record stay as they are. A table that is not
+// one whole record, on the disk or as read, leaves `asWritten` as it is.
+std::vector<std::uint8_t> MergeTopTenEntry(std::span<const std::uint8_t> asRead,
+                                           std::span<const std::uint8_t> asWritten,
+                                           std::span<const std::uint8_t> onDisk);
 
 }  // namespace scoring

@@ -101,17 +101,20 @@ core::MapOffset PreviousPosition(const core::GameState& state, core::MapOffset a
 void StepPracticeFlag(core::Context& ctx) {
   core::GameState& state = ctx.state;
   const bool refresh = state.FlagStep % kStepsPerRefresh == 0;
-  for (std::size_t cell = 0; cell < kFigureCells.size(); ++cell) {
-    const auto at = static_cast<core::MapOffset>(state.FlagBase + kFigureCells[cell]);
-    const std::uint8_t covered = state.Map[at];
-    state.Map[at] = course::terrain::kPin;
-    if (refresh) display::RedrawCellGroup(ctx, at);
-    const std::uint8_t left = course::terrain::GroundCode(state.FlagSaveArea[cell]);
-    state.FlagSaveArea[cell] = covered;
-    const core::MapOffset previous = PreviousPosition(state, at);
-    state.Map[previous] = left;
-    if (refresh) display::RedrawCellGroup(ctx, previous);
-  }
+  // The step's redraw is one piece of work: the screen shows the flag moved whole.
+  ctx.pc.AsOneStretch([&] {
+    for (std::size_t cell = 0; cell < kFigureCells.size(); ++cell) {
+      const auto at = static_cast<core::MapOffset>(state.FlagBase + kFigureCells[cell]);
+      const std::uint8_t covered = state.Map[at];
+      state.Map[at] = course::terrain::kPin;
+      if (refresh) display::RedrawCellGroup(ctx, at);
+      const std::uint8_t left = course::terrain::GroundCode(state.FlagSaveArea[cell]);
+      state.FlagSaveArea[cell] = covered;
+      const core::MapOffset previous = PreviousPosition(state, at);
+      state.Map[previous] = left;
+      if (refresh) display::RedrawCellGroup(ctx, previous);
+    }
+  });
 
   ctx.pc.BusyWait(core::kPracticeFlagCells * kCellWorkTurns +
                   (refresh ? kRedrawsPerRefresh * kRedrawWorkTurns : 0));

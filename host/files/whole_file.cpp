@@ -10,6 +10,8 @@
 #include <cstring>
 #include <random>
 
+#include "host/files/shown_text.h"
+
 namespace host {
 
 namespace {
@@ -19,12 +21,15 @@ namespace {
 constexpr int kTempNameTries = 100;
 constexpr std::string_view kTempInfix = ".new-";
 
+constexpr std::string_view kSuffixChars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 6;
+
 std::string RandomSuffix() {
-  static constexpr std::string_view kChars =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr std::string_view kChars = kSuffixChars;
   std::random_device random;
   std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
-  std::string suffix(6, ' ');
+  std::string suffix(kSuffixLength, ' ');
   for (char& c : suffix) c = kChars[pick(random)];
   return suffix;
 }
@@ -104,12 +109,25 @@ int PublishIfAbsent(const std::filesystem::path& temp, const std::filesystem::pa
 
 }  // namespace
 
+bool IsTemporaryName(std::string_view name, std::string& target) {
+  const std::size_t tail = kTempInfix.size() + kSuffixLength;
+  if (name.size() <= tail) return false;
+  const std::string_view infix = name.substr(name.size() - tail, kTempInfix.size());
+  const std::string_view suffix = name.substr(name.size() - kSuffixLength);
+  if (infix != kTempInfix || suffix.find_first_not_of(kSuffixChars) != std::string_view::npos) {
+    return false;
+  }
+  target = name.substr(0, name.size() - tail);
+  return true;
+}
+
 int CreateTempFile(const std::filesystem::path& temp) {
   // 0666 less the umask: the mode any new file of the user's gets.
   return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 std::string FileKindName(unsigned mode) {
+  if (S_ISREG(mode)) return "a regular file";
   if (S_ISDIR(mode)) return "a directory";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISCHR(mode)) return "a character device";
@@ -119,13 +137,13 @@ std::string FileKindName(unsigned mode) {
   return "an unknown kind of file";
 }
 
-OutputFile::OutputFile(TempFileOpener opener)
-    : opener_(opener ? std::move(opener) : TempFileOpener(CreateTempFile)) {}
+OutputFile::OutputFile(TempFileOpener opener, OutputKind kind)
+    : opener_(opener ? std::move(opener) : TempFileOpener(CreateTempFile)), kind_(kind) {}
 
 OutputFile::~OutputFile() { Abandon(); }
 
 bool OutputFile::Fail(int errorNumber, std::string& error) {
-  error = "cannot write " + path_.string() + ": " + std::strerror(errorNumber);
+  error = "cannot write " + ShownPath(path_) + ": " + std::strerror(errorNumber);
   return false;
 }
 
@@ -145,7 +163,8 @@ bool OutputFile::Open(const std::filesystem::path& path, std::string& error) {
   Abandon();
   path_ = path;
   direct_ = false;
-  if (path == "-") {
+  const bool named = kind_ == OutputKind::Named;
+  if (named && path == "-") {
     fd_ = STDOUT_FILENO;
     closeFd_ = false;
     direct_ = true;
@@ -157,8 +176,8 @@ bool OutputFile::Open(const std::filesystem::path& path, std::string& error) {
   if (::lstat(path.c_str(), &entry) == 0) {
     struct stat target {};
     const bool reaches = ::stat(path.c_str(), &target) == 0;
-    if (reaches && S_ISDIR(target.st_mode)) {
-      error = "cannot write " + path.string() + ": it is a directory";
+    if ((reaches && S_ISDIR(target.st_mode)) || S_ISDIR(entry.st_mode)) {
+      error = "cannot write " + ShownPath(path) + ": it is a directory";
       return false;
     }
     const bool link = S_ISLNK(entry.st_mode);
@@ -166,8 +185,11 @@ bool OutputFile::Open(const std::filesystem::path& path, std::string& error) {
     // user's own or the system's (/dev/stdout): a link someone else planted is
     // replaced like a link to a file, never written through.
     const bool trustedLink = !link || entry.st_uid == ::geteuid() || entry.st_uid == 0;
-    direct_ = reaches && ((!S_ISREG(target.st_mode) && trustedLink) ||
-                          (link && S_ISREG(target.st_mode) && IsStandardStream(target)));
+    // The program's own files are never written through: a link or a device planted
+    // in their folder is replaced like any file.
+    direct_ = named && reaches &&
+              ((!S_ISREG(target.st_mode) && trustedLink) ||
+               (link && S_ISREG(target.st_mode) && IsStandardStream(target)));
     if (S_ISREG(entry.st_mode)) keepMode = entry.st_mode & 07777;
   } else if (errno != ENOENT) {
     return Fail(errno, error);
@@ -251,10 +273,23 @@ bool WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint
   return out.Open(path, error) && out.Write(bytes, error) && out.Commit(error, whenPresent);
 }
 
+bool ReplaceOwnFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                    std::string& error, WhenPresent whenPresent, TempFileOpener opener) {
+  OutputFile out(std::move(opener), OutputKind::OwnFile);
+  return out.Open(path, error) && out.Write(bytes, error) && out.Commit(error, whenPresent);
+}
+
 bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
                      std::vector<std::uint8_t>& bytes, std::string& error) {
-  const auto fail = [&](const std::string& why) {
-    error = "cannot read " + path.string() + ": " + why;
+  if (ReadRegularFileWhy(path, maxBytes, bytes, error)) return true;
+  error = "cannot read " + ShownPath(path) + ": " + error;
+  return false;
+}
+
+bool ReadRegularFileWhy(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                        std::vector<std::uint8_t>& bytes, std::string& why) {
+  const auto fail = [&](const std::string& reason) {
+    why = reason;
     return false;
   };
   const auto check = [&](const struct stat& st) {

@@ -7,7 +7,9 @@
 // complete: the name never holds half a file, and a link planted at the name or at
 // a temporary name never redirects the write. An output that is not a regular file
 // (a device, a pipe, a terminal, `-` for standard output) is written directly and
-// never replaced. Every failure gives the path and the reason.
+// never replaced. The program's own files (the saved game, the top-ten tables)
+// are only ever regular files: whatever else stands at their name is replaced by
+// the new file, never written through. Every failure gives the path and the reason.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -23,6 +26,10 @@ namespace host {
 // descriptor, or -1 with errno set (EEXIST makes the writer try another name).
 // Tests replace it to make the writes fail as a full disk does.
 using TempFileOpener = std::function<int(const std::filesystem::path& temp)>;
+
+// True when `name` is one the writer gives the temporary file of an output named
+// `target` (`target.new-XXXXXX`, six letters or digits); `target` is then set.
+bool IsTemporaryName(std::string_view name, std::string& target);
 
 // The ordinary opener: creates `temp` for writing with O_CREAT | O_EXCL |
 // O_NOFOLLOW, so an existing file or link at that name is never opened.
@@ -35,11 +42,22 @@ enum class WhenPresent : std::uint8_t {
   Refuse,   // the file already there stays and the write fails: File exists
 };
 
+// What an output's name may lead to.
+enum class OutputKind : std::uint8_t {
+  // An output the user named (--state, --wav): a device, a pipe or a terminal at
+  // the name (or a link of the user's own to one, /dev/stdout) is written directly.
+  Named,
+  // One of the program's own files, kept in its folders: only ever a regular file,
+  // replaced whole. A link, a FIFO or a device at its name is replaced by the new
+  // file and never opened; a directory there is refused.
+  OwnFile,
+};
+
 // One output being written, from Open to Commit. Destroyed before Commit, it
 // removes its temporary file.
 class OutputFile {
  public:
-  explicit OutputFile(TempFileOpener opener = {});
+  explicit OutputFile(TempFileOpener opener = {}, OutputKind kind = OutputKind::Named);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -68,6 +86,7 @@ class OutputFile {
   void CloseFd();
 
   TempFileOpener opener_;
+  OutputKind kind_;
   std::filesystem::path path_;
   std::filesystem::path temp_;
   int fd_ = -1;
@@ -80,11 +99,21 @@ bool WriteFileWhole(const std::filesystem::path& path, std::span<const std::uint
                     std::string& error, WhenPresent whenPresent = WhenPresent::Replace,
                     TempFileOpener opener = {});
 
+// Writes `bytes` as the whole of the program's own file `path`, a regular file
+// whatever stood at its name before (OutputKind::OwnFile).
+bool ReplaceOwnFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                    std::string& error, WhenPresent whenPresent = WhenPresent::Replace,
+                    TempFileOpener opener = {});
+
 // Reads the whole of `path`, which must be a regular file (a link to one is
 // followed) of at most `maxBytes`. A device, a pipe or a directory is refused
 // without being opened, so it can neither block nor run without end.
 bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
                      std::vector<std::uint8_t>& bytes, std::string& error);
+// The same, with `why` set to the reason alone ("it is a FIFO, not a regular
+// file"), for a program whose messages name the file in their own way.
+bool ReadRegularFileWhy(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                        std::vector<std::uint8_t>& bytes, std::string& why);
 
 // The kind of a file that is not a regular one, for messages ("a directory").
 std::string FileKindName(unsigned mode);

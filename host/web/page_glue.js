@@ -175,8 +175,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // Sleeps `ms` milliseconds (0: only lets the page run), or until a key comes.
-  // The timer is started from a message, so that browsers do not stretch the
-  // short timers of a chain of them to 4 ms.
+  // A short timer is started from a message, so that browsers do not stretch the
+  // short timers of a chain of them to 4 ms; a timer of 4 ms or more, which they
+  // keep, is started at once, without the message's hop.
   golf_page_wait__deps: ['$GolfPage'],
   golf_page_wait: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
@@ -190,6 +191,10 @@ mergeInto(LibraryManager.library, {
         wakeUp();
       };
       GolfPage.wake = finish;
+      if (ms >= 4) {
+        timer = setTimeout(finish, ms);
+        return;
+      }
       GolfPage.channel.port1.onmessage = function() {
         if (done) return;
         if (ms <= 0) {
@@ -248,6 +253,23 @@ mergeInto(LibraryManager.library, {
   // panel.
   golf_page_first_key_check: function() {
     performance.mark('golf-first-key-check');
+  },
+
+  // The speaker has been silent a while: the audio context is suspended, so that
+  // Web Audio asks for no samples until the next tone.
+  golf_page_audio_rest__deps: ['$GolfPage'],
+  golf_page_audio_rest: function() {
+    if (GolfPage.audio && GolfPage.audio.context.state === 'running') {
+      GolfPage.audio.context.suspend();
+    }
+  },
+
+  // A tone: the audio context runs again (a key or a click resumes it too).
+  golf_page_audio_wake__deps: ['$GolfPage'],
+  golf_page_audio_wake: function() {
+    if (GolfPage.audio && GolfPage.audio.context.state === 'suspended') {
+      GolfPage.audio.context.resume();
+    }
   },
 
   golf_page_ended__deps: ['$GolfPage'],

@@ -21,6 +21,8 @@ void golf_page_canvas_size(int* width, int* height);
 void golf_page_clear();
 void golf_page_put_rows(const std::uint8_t* rgba, int x, int y, int width, int rows);
 void golf_page_save_picture(const std::uint32_t* argb, int width, int height);
+void golf_page_audio_rest();
+void golf_page_audio_wake();
 }
 
 namespace host {
@@ -40,6 +42,15 @@ constexpr std::uint64_t kPresentIntervalTicks = kTicksPerSecond / 60;
 // requests of 1,024 samples (23 ms); the latency and the backlog cover the gaps
 // between the game's looks at the clock and the requests' jitter.
 constexpr SpeakerStream::Timing kAudioTiming{0.030, 1024};
+// Web Audio rests (its context suspended, no requests on the page's thread) after a
+// second of silence, and wakes at the next tone: its start is within the stream's
+// latency and backlog (53 ms) of a context resumed in a few milliseconds.
+constexpr std::size_t kAudioRestSamples = 44100;
+// Each sleep of the page costs a message, a timer and the game's stack unwound and
+// rewound, some hundred times what the window's costs: a key wait runs ahead by as
+// much as this, about six frames, and sleeps ten times a second. A key ends the
+// sleep at once as in the window, and nothing is shown or heard in such a stretch.
+constexpr double kKeyWaitAheadSeconds = 0.100;
 
 std::uint64_t WallTicks() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 
@@ -58,7 +69,8 @@ void ShowPageMessage(const std::string& text, bool stopped) {
 
 WebHost::WebHost(const WebOptions& options)
     : options_(options),
-      pacer_(options.turnSeconds, options.speed, kTicksPerSecond),
+      pacer_(options.turnSeconds, options.speed, kTicksPerSecond, kKeyWaitAheadSeconds),
+      audioRest_(kAudioRestSamples),
       frames_(kPresentIntervalTicks),
       colours_(options.colours) {
   thePage = this;
@@ -84,6 +96,7 @@ void WebHost::OnSpeakerChange(const platform::SpeakerChange& change) {
   // sound begins.
   lastChange_ = change;
   heardChange_ = true;
+  if (audioRest_.Changed(change.sounding)) golf_page_audio_wake();
   if (audio_) audio_->Add(change);
 }
 
@@ -102,6 +115,8 @@ void WebHost::StartAudio(int sampleRate) {
 const float* WebHost::Samples(std::size_t count) {
   samples_.assign(count, 0.0f);
   if (audio_) audio_->Fill(samples_.data(), count, WallTicks());
+  const bool sounding = heardChange_ && lastChange_.sounding;
+  if (audioRest_.Filled(samples_.data(), count, sounding)) golf_page_audio_rest();
   return samples_.data();
 }
 
@@ -123,7 +138,11 @@ PageKeyAction WebHost::KeyDown(const PageKeyEvent& event) {
 }
 
 void WebHost::Pace(platform::Turns now, const platform::VideoBios& screen) {
-  PaceService(now, screen, false);
+  PaceService(now, screen, Pacer::Service::Other);
+}
+
+void WebHost::PaceBusyWait(platform::Turns now, const platform::VideoBios& screen) {
+  PaceService(now, screen, Pacer::Service::BusyWait);
 }
 
 void WebHost::PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) {
@@ -132,17 +151,18 @@ void WebHost::PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& 
     keyLookedFor_ = true;
     golf_page_first_key_check();
   }
-  PaceService(now, screen, true);
+  PaceService(now, screen, Pacer::Service::KeyboardCheck);
 }
 
 // Called on every machine service: the common case is one clock read and two compares.
 void WebHost::PaceService(platform::Turns now, const platform::VideoBios& screen,
-                          bool keyboardCheck) {
-  if (pacer_.WithinBound(now, keyboardCheck) && WallTicks() < nextSlowTicks_) return;
-  SlowPace(now, screen, keyboardCheck);
+                          Pacer::Service service) {
+  if (pacer_.WithinBound(now, service) && WallTicks() < nextSlowTicks_) return;
+  SlowPace(now, screen, service);
 }
 
-void WebHost::SlowPace(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck) {
+void WebHost::SlowPace(platform::Turns now, const platform::VideoBios& screen,
+                       Pacer::Service service) {
   keyArrived_ = false;
   const Pacer::Verdict verdict = pacer_.Check(now, WallTicks());
   Publish(now);
@@ -159,7 +179,7 @@ void WebHost::SlowPace(platform::Turns now, const platform::VideoBios& screen, b
   }
   PresentIfDue(now, screen);
 
-  pacer_.BeginStretch(WallTicks(), keyboardCheck);
+  pacer_.BeginStretch(WallTicks(), service);
   nextSlowTicks_ = nextYieldTicks_;
   if (frames_.Pending()) nextSlowTicks_ = std::min(nextSlowTicks_, frames_.NextTicks());
 }
@@ -169,7 +189,7 @@ void WebHost::SlowPace(platform::Turns now, const platform::VideoBios& screen, b
 // sleep.
 void WebHost::WaitUntil(std::uint64_t targetTicks, platform::Turns now,
                         const platform::VideoBios& screen) {
-  const bool keyEndsWait = pacer_.KeyChecksOnly();
+  const bool keyEndsWait = pacer_.KeyWait();
   for (;;) {
     PresentIfDue(now, screen);
     if (keyEndsWait && keyArrived_) return;
@@ -211,14 +231,20 @@ void WebHost::PresentIfDue(platform::Turns now, const platform::VideoBios& scree
     return;
   }
   recoloured_ = false;
-  Present(displayTurns, screen);
+  if (!Present(displayTurns, screen)) frames_.NothingShown();
 }
 
-void WebHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
-  ScanOut(screen, displayTurns, frame_, ColoursOf(colours_));
+bool WebHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
+  platform::ChangedLines& changes = screen.Changes();
+  if (colours_ != shownColours_) {
+    // The picture is new in every pixel.
+    shownColours_ = colours_;
+    changes.MarkAll();
+  }
+  ScanOutChanges(screen, displayTurns, changes, frame_, ColoursOf(colours_));
   int width = 0, height = 0;
   golf_page_canvas_size(&width, &height);
-  if (frame_.width <= 0 || frame_.height <= 0 || width <= 0 || height <= 0) return;
+  if (frame_.width <= 0 || frame_.height <= 0 || width <= 0 || height <= 0) return false;
 
   bool all = false;
   if (width != canvasWidth_ || height != canvasHeight_ ||
@@ -229,15 +255,17 @@ void WebHost::Present(platform::Turns displayTurns, const platform::VideoBios& s
     scaler_.Configure(frame_.width, frame_.height, layout_);
     all = true;
   }
-  const std::vector<PictureScaler::RowSpan>& spans = scaler_.Scale(frame_, all);
+  const std::vector<PictureScaler::RowSpan>& spans =
+      all ? scaler_.Scale(frame_, true) : scaler_.Scale(frame_, changes);
+  changes.Clear();
   if (all) golf_page_clear();
   for (const PictureScaler::RowSpan& span : spans) {
     // 0xFFRRGGBB as the canvas takes it: the bytes red, green, blue, alpha.
-    rgba_.resize(static_cast<std::size_t>(layout_.width) * span.count * 4);
+    rgba_.resize(static_cast<std::size_t>(span.width) * span.count * 4);
     std::uint8_t* out = rgba_.data();
     for (int y = span.first; y < span.first + span.count; ++y) {
-      const std::uint32_t* row = scaler_.Row(y);
-      for (int x = 0; x < layout_.width; ++x) {
+      const std::uint32_t* row = scaler_.Row(y) + span.left;
+      for (int x = 0; x < span.width; ++x) {
         const std::uint32_t pixel = row[x];
         *out++ = static_cast<std::uint8_t>(pixel >> 16);
         *out++ = static_cast<std::uint8_t>(pixel >> 8);
@@ -245,8 +273,10 @@ void WebHost::Present(platform::Turns displayTurns, const platform::VideoBios& s
         *out++ = 0xFF;
       }
     }
-    golf_page_put_rows(rgba_.data(), layout_.x, layout_.y + span.first, layout_.width, span.count);
+    golf_page_put_rows(rgba_.data(), layout_.x + span.left, layout_.y + span.first, span.width,
+                       span.count);
   }
+  return all || !spans.empty();
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/audio_rest.h"
 #include "host/colour_modes.h"
 #include "host/frame_gate.h"
 #include "host/pacer.h"
@@ -59,6 +60,7 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
 
   void Pace(platform::Turns now, const platform::VideoBios& screen) override;
   void PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) override;
+  void PaceBusyWait(platform::Turns now, const platform::VideoBios& screen) override;
   void WaitForHostInput(platform::Turns now, const platform::VideoBios& screen) override;
   void OnSpeakerChange(const platform::SpeakerChange& change) override;
 
@@ -77,12 +79,13 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
   static constexpr int kSampleRate = 44100;
 
  private:
-  void PaceService(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck);
-  void SlowPace(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck);
+  void PaceService(platform::Turns now, const platform::VideoBios& screen, Pacer::Service service);
+  void SlowPace(platform::Turns now, const platform::VideoBios& screen, Pacer::Service service);
   void WaitUntil(std::uint64_t targetTicks, platform::Turns now, const platform::VideoBios& screen);
   void Sleep(int ms);
   void PresentIfDue(platform::Turns now, const platform::VideoBios& screen);
-  void Present(platform::Turns displayTurns, const platform::VideoBios& screen);
+  // Shows the screen; false when no pixel of the canvas changed.
+  bool Present(platform::Turns displayTurns, const platform::VideoBios& screen);
   void Publish(platform::Turns now);
 
   WebOptions options_;
@@ -92,6 +95,7 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
   std::vector<float> samples_;
   platform::SpeakerChange lastChange_;
   bool heardChange_ = false;
+  AudioRest audioRest_;
 
   PictureScaler scaler_;
   PictureLayout layout_;
@@ -106,7 +110,8 @@ class WebHost final : public platform::Host, public platform::SpeakerListener {
 
   FrameGate frames_;
   ColourMode colours_;
-  bool recoloured_ = false;  // the whole picture is due again in the new colours
+  ColourMode shownColours_ = ColourMode::Pc;  // the colours the picture kept was made in
+  bool recoloured_ = false;                   // the whole picture is due again in the new colours
 };
 
 }  // namespace host

@@ -97,6 +97,7 @@ WindowHost::WindowHost(const WindowOptions& options)
   // never sees it without them.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  titleInputs_ = TitleInputs{false, speed_, muted_, {}};
   shownTitle_ = WindowTitle({program_, false, speed_, muted_, {}});
   window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              scale * options.baseWidth, scale * options.baseHeight, flags);
@@ -148,29 +149,33 @@ std::uint64_t WindowHost::MillisecondsToTicks(double ms) const {
 void WindowHost::OnSpeakerChange(const platform::SpeakerChange& change) { audio_->Add(change); }
 
 void WindowHost::Pace(platform::Turns now, const platform::VideoBios& screen) {
-  PaceService(now, screen, false);
+  PaceService(now, screen, Pacer::Service::Other);
+}
+
+void WindowHost::PaceBusyWait(platform::Turns now, const platform::VideoBios& screen) {
+  PaceService(now, screen, Pacer::Service::BusyWait);
 }
 
 void WindowHost::PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) {
-  PaceService(now, screen, true);
+  PaceService(now, screen, Pacer::Service::KeyboardCheck);
 }
 
 // Called on every machine service: the common case is one clock read and two compares.
 void WindowHost::PaceService(platform::Turns now, const platform::VideoBios& screen,
-                             bool keyboardCheck) {
+                             Pacer::Service service) {
   if (closeRequested_) {
     // Nothing more to show or wait for: on to the next keyboard check.
     QuitIfCloseOverdue();
     return;
   }
-  if (pacer_.WithinBound(now, keyboardCheck) && SDL_GetPerformanceCounter() < nextSlowTicks_) {
+  if (pacer_.WithinBound(now, service) && SDL_GetPerformanceCounter() < nextSlowTicks_) {
     return;
   }
-  SlowPace(now, screen, keyboardCheck);
+  SlowPace(now, screen, service);
 }
 
 void WindowHost::SlowPace(platform::Turns now, const platform::VideoBios& screen,
-                          bool keyboardCheck) {
+                          Pacer::Service service) {
   keyArrived_ = false;
   const Pacer::Verdict verdict = pacer_.Check(now, SDL_GetPerformanceCounter());
   audio_->Publish(now, pacer_.TargetTicks(now), pacer_.TicksPerTurn());
@@ -193,7 +198,7 @@ void WindowHost::SlowPace(platform::Turns now, const platform::VideoBios& screen
   PresentIfDue(now, screen);
 
   wall = SDL_GetPerformanceCounter();
-  pacer_.BeginStretch(wall, keyboardCheck);
+  pacer_.BeginStretch(wall, service);
   nextSlowTicks_ = nextEventsTicks_;
   if (frames_.Pending()) nextSlowTicks_ = std::min(nextSlowTicks_, frames_.NextTicks());
 }
@@ -204,7 +209,7 @@ void WindowHost::SlowPace(platform::Turns now, const platform::VideoBios& screen
 void WindowHost::WaitUntil(std::uint64_t targetTicks, platform::Turns now,
                            const platform::VideoBios& screen) {
   const std::uint64_t tickHz = pacer_.TicksPerSecond();
-  const bool keyEndsWait = pacer_.KeyChecksOnly();
+  const bool keyEndsWait = pacer_.KeyWait();
   for (;;) {
     PresentIfDue(now, screen);
     // A pause or a new speed is taken up by the caller, which paces anew from there.
@@ -294,6 +299,12 @@ void WindowHost::UpdateTitle() {
   if (!titleNote_.empty() && SDL_GetPerformanceCounter() >= titleNoteUntilTicks_) {
     titleNote_.clear();
   }
+  // Called at every slow pace: the title is made again only when what it says changed.
+  if (titleInputs_.paused == Paused() && titleInputs_.speed == speed_ &&
+      titleInputs_.muted == muted_ && titleInputs_.note == titleNote_) {
+    return;
+  }
+  titleInputs_ = TitleInputs{Paused(), speed_, muted_, titleNote_};
   const std::string title = WindowTitle({program_, Paused(), speed_, muted_, titleNote_});
   if (title == shownTitle_) return;
   shownTitle_ = title;
@@ -466,14 +477,20 @@ void WindowHost::PresentIfDue(platform::Turns now, const platform::VideoBios& sc
   if (!frames_.Due(wall, screen.Generation(), CursorBlinkPhase(screen, displayTurns), redraw_))
     return;
   redraw_ = false;
-  Present(displayTurns, screen);
+  if (!Present(displayTurns, screen)) frames_.NothingShown();
 }
 
-void WindowHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
-  ScanOut(screen, displayTurns, frame_, ColoursOf(colours_));
-  if (frame_.width <= 0 || frame_.height <= 0) return;
+bool WindowHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
+  platform::ChangedLines& changes = screen.Changes();
+  if (colours_ != shownColours_) {
+    // The picture is new in every pixel.
+    shownColours_ = colours_;
+    changes.MarkAll();
+  }
+  ScanOutChanges(screen, displayTurns, changes, frame_, ColoursOf(colours_));
+  if (frame_.width <= 0 || frame_.height <= 0) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
+  if (surface == nullptr) return false;
 
   bool all = redraw_;
   // The surface is as large as SDL takes the window to be; only the part of it the
@@ -489,21 +506,25 @@ void WindowHost::Present(platform::Turns displayTurns, const platform::VideoBios
     scaler_.Configure(frame_.width, frame_.height, layout_);
     all = true;
   }
-  const std::vector<PictureScaler::RowSpan>& spans = scaler_.Scale(frame_, all);
-  if (spans.empty() && !all) return;
+  const std::vector<PictureScaler::RowSpan>& spans =
+      all ? scaler_.Scale(frame_, true) : scaler_.Scale(frame_, changes);
+  changes.Clear();
+  if (spans.empty() && !all) return false;
 
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   if (all) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   const int bytesPerPixel = surface->format->BytesPerPixel;
   std::vector<SDL_Rect> rects;
   for (const PictureScaler::RowSpan& span : spans) {
     auto* target = static_cast<std::uint8_t*>(surface->pixels) +
                    static_cast<std::ptrdiff_t>(layout_.y + span.first) * surface->pitch +
-                   static_cast<std::ptrdiff_t>(layout_.x) * bytesPerPixel;
-    SDL_ConvertPixels(layout_.width, span.count, SDL_PIXELFORMAT_ARGB8888, scaler_.Row(span.first),
+                   static_cast<std::ptrdiff_t>(layout_.x + span.left) * bytesPerPixel;
+    SDL_ConvertPixels(span.width, span.count, SDL_PIXELFORMAT_ARGB8888,
+                      scaler_.Row(span.first) + span.left,
                       layout_.width * static_cast<int>(sizeof(std::uint32_t)),
                       surface->format->format, target, surface->pitch);
-    rects.push_back(SDL_Rect{layout_.x, layout_.y + span.first, layout_.width, span.count});
+    rects.push_back(
+        SDL_Rect{layout_.x + span.left, layout_.y + span.first, span.width, span.count});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (all) {
@@ -511,6 +532,7 @@ void WindowHost::Present(platform::Turns displayTurns, const platform::VideoBios
   } else {
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
+  return true;
 }
 
 }  // namespace host

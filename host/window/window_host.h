@@ -107,18 +107,20 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
 
   void Pace(platform::Turns now, const platform::VideoBios& screen) override;
   void PaceKeyboardCheck(platform::Turns now, const platform::VideoBios& screen) override;
+  void PaceBusyWait(platform::Turns now, const platform::VideoBios& screen) override;
   void WaitForHostInput(platform::Turns now, const platform::VideoBios& screen) override;
   bool CloseRequested() const override { return closeRequested_; }
   void OnSpeakerChange(const platform::SpeakerChange& change) override;
 
  private:
-  void PaceService(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck);
-  void SlowPace(platform::Turns now, const platform::VideoBios& screen, bool keyboardCheck);
+  void PaceService(platform::Turns now, const platform::VideoBios& screen, Pacer::Service service);
+  void SlowPace(platform::Turns now, const platform::VideoBios& screen, Pacer::Service service);
   void WaitUntil(std::uint64_t targetTicks, platform::Turns now, const platform::VideoBios& screen);
   void HandleEvent(const SDL_Event& event);
   void PollEvents();
   void PresentIfDue(platform::Turns now, const platform::VideoBios& screen);
-  void Present(platform::Turns displayTurns, const platform::VideoBios& screen);
+  // Shows the screen; false when no pixel of the window changed.
+  bool Present(platform::Turns displayTurns, const platform::VideoBios& screen);
   void ToggleFullscreen();
   void NextColours();
   void HandleWindowEvent(std::uint8_t event);
@@ -164,6 +166,13 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   std::string shownTitle_;
   std::string titleNote_;  // said in the title for a moment, until titleNoteUntilTicks_
   std::uint64_t titleNoteUntilTicks_ = 0;
+  struct TitleInputs {
+    bool paused = false;
+    double speed = 1.0;
+    bool muted = false;
+    std::string note;
+  };
+  TitleInputs titleInputs_;  // what shownTitle_ was made from
   std::string scaleNotice_;
   WindowSettings opened_;
   WindowedScale windowedScale_;
@@ -175,8 +184,9 @@ class WindowHost final : public platform::Host, public platform::SpeakerListener
   bool muted_;
   bool pauseInBackground_;
   ColourMode colours_;
-  bool hidden_ = false;     // minimised or unmapped
-  bool unfocused_ = false;  // another window has the keyboard
+  ColourMode shownColours_ = ColourMode::Pc;  // the colours the picture kept was made in
+  bool hidden_ = false;                       // minimised or unmapped
+  bool unfocused_ = false;                    // another window has the keyboard
 
   bool closeRequested_ = false;
   std::uint64_t closeDeadlineTicks_ = 0;  // when the host ends the session itself

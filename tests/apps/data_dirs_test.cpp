@@ -47,6 +47,9 @@ TEST(UserDataDirectory, FollowsXdgDataHomeWhenAbsolute) {
       {"", "/home/ann", fs::path("/home/ann/.local/share/golf320")},
       // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
       {"relative/xdg", "/home/ann", fs::path("/home/ann/.local/share/golf320")},
+      // And a relative HOME is ignored too.
+      {"", "home/ann", std::nullopt},
+      {"/data/xdg", "home/ann", fs::path("/data/xdg/golf320")},
       {"", "", std::nullopt},
   };
   for (const Case& c : cases) {

@@ -119,6 +119,14 @@ TEST_F(Inputs, ARelativeXdgDataHomeIsIgnoredAndTheMessageSaysSo) {
        "golf320: cannot tell where to keep the saved game: neither XDG_DATA_HOME nor HOME is "
        "set\n"},
       {"XDG_DATA_HOME=rel; HOME=$PWD/home;", 0, ""},
+      // A relative HOME is ignored as a relative XDG_DATA_HOME is: nothing is kept
+      // under the folder the program happened to start in.
+      {"unset XDG_DATA_HOME; HOME=home;", 1,
+       "golf320: cannot tell where to keep the saved game: HOME ('home') is not an absolute "
+       "path, so it is ignored, and XDG_DATA_HOME is not set\n"},
+      {"XDG_DATA_HOME=rel; HOME=home;", 1,
+       "golf320: cannot tell where to keep the saved game: XDG_DATA_HOME ('rel') and HOME "
+       "('home') are not absolute paths, so they are ignored\n"},
   };
   testing_support::WriteText(Dir() / "keys.txt", "0 esc\n");
   fs::create_directories(Dir() / "cwd");
@@ -133,6 +141,73 @@ TEST_F(Inputs, ARelativeXdgDataHomeIsIgnoredAndTheMessageSaysSo) {
   }
   EXPECT_TRUE(fs::exists(Dir() / "home" / ".local" / "share" / "golf320" / "topten1.dat"));
   EXPECT_FALSE(fs::exists(Dir() / "cwd" / "rel")) << "nothing made under the relative path";
+  EXPECT_FALSE(fs::exists(Dir() / "cwd" / "home")) << "nothing made under the relative home";
+}
+
+// What stands at --dir when it is no folder is said as it is: a FIFO, a name past
+// the host's limit, a missing folder.
+TEST_F(Inputs, ADirThatIsNoFolderIsSaidAsWhatItIs) {
+  testing_support::WriteText(Dir() / "keys.txt", "0 esc\n");
+  ASSERT_EQ(::mkfifo((Dir() / "fifo").c_str(), 0600), 0);
+  std::string deep = "d";
+  while (deep.size() < 5000) deep += "/" + std::string(200, 'd');
+  struct Case {
+    std::string dir;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"fifo", "fifo: it is a FIFO, not a directory"},
+      {"keys.txt", "keys.txt: it is a regular file, not a directory"},
+      {"nowhere", "nowhere: No such file or directory"},
+      {deep, "File name too long"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const Outcome run = RunGolf(Dir(), "--headless --input keys.txt --dir " + c.dir);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.starts_with("golf320: --dir ")) << run.errors;
+    EXPECT_TRUE(run.errors.ends_with(c.reason + "\n")) << run.errors;
+    EXPECT_LT(run.errors.size(), 300u);
+  }
+}
+
+// File names in messages have their control bytes escaped and a long one is
+// shortened, so a name cannot retitle or clear the terminal it is reported on, nor
+// flood it: a folder named with escape sequences, missing and present (where the
+// course files it lacks are named), and one of 20,000 sequences.
+TEST_F(Inputs, FileNamesInMessagesAreEscapedAndShortened) {
+  testing_support::WriteText(Dir() / "keys.txt", "0 esc\n");
+  const std::string hostile = "esc\x1b]0;owned\a\x1b[2Jdir";
+  std::string flood;
+  for (int i = 0; i < 20000; ++i) flood += "\x1b[2J";
+  struct Case {
+    const char* name;
+    std::string dir;
+    bool made;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"missing", hostile, false, "esc\\x1b]0;owned\\x07\\x1b[2Jdir"},
+      {"present", hostile, true, "esc\\x1b]0;owned\\x07\\x1b[2Jdir/HOLE00.DAT"},
+      {"20,000 sequences", flood, false, "\\x1b[2J"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.made) fs::create_directory(Dir() / c.dir);
+    const pid_t pid =
+        apps_test::StartGolf(Dir(), {"--headless", "--input", "keys.txt", "--dir", c.dir},
+                             Dir() / "errors.txt", {"XDG_DATA_HOME=" + (Dir() / "xdg").string()});
+    ASSERT_GT(pid, 0);
+    apps_test::WaitForGolf(pid);
+    const std::string errors = testing_support::ReadText(Dir() / "errors.txt");
+    EXPECT_NE(errors, "");
+    EXPECT_LT(errors.size(), 400u) << "shortened";
+    EXPECT_NE(errors.find(c.shown), std::string::npos) << errors;
+    for (const char byte : errors) {
+      const auto code = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(byte == '\n' || (code >= 0x20 && code < 0x7F)) << "byte " << int(code);
+    }
+  }
 }
 
 // Without --headless and without a display, SDL's invisible drivers are not taken

@@ -264,3 +264,16 @@ TEST(Options, SettingValuesReadBack) {
 }
 
 }  // namespace
+
+// A settings file of thousands of bad lines is said in a few: the first twenty are
+// named, the rest counted.
+TEST(SettingsFile, ThousandsOfBadLinesAreNamedTwentyAndCounted) {
+  std::string text = "volume = 40\n";
+  for (int i = 0; i < 32000; ++i) text += "colour = green\n";
+  const apps::SettingsRead read = apps::ReadSettings(text);
+  ASSERT_EQ(read.problems.size(), apps::kMaxSettingsProblems);
+  EXPECT_EQ(read.problems.front(), "line 2: unknown key 'colour'");
+  EXPECT_EQ(read.problems.back(), "line 21: unknown key 'colour'");
+  EXPECT_EQ(read.moreProblems, 32000u - apps::kMaxSettingsProblems);
+  EXPECT_EQ(read.options.volumePercent, 40) << "the good line is still taken";
+}

@@ -1,10 +1,15 @@
 // The files golf320 writes, tried as a careless user and an attacker would: devices
 // and standard output as outputs, planted links, a full disk, kill -9 in the middle
 // of a recording, and many runs at once on one data folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,7 +107,8 @@ TEST_F(Outputs, PlantedLinksLeaveTheVictimAlone) {
 }
 
 // A disk with no room, through the limit on the size of the files the program may
-// write: each output says why it failed, its name is not taken, nothing is left.
+// write (the program itself keeps the limit's signal from ending it): each output
+// says why it failed, its name is not taken, nothing is left.
 TEST_F(Outputs, AFullDiskNamesEachOutputAndItsReason) {
   const char* cases[][2] = {
       {"--state", "out/st.json"}, {"--screenshot", "out/shot.png"}, {"--dump-map", "out/map.bin"},
@@ -110,11 +116,120 @@ TEST_F(Outputs, AFullDiskNamesEachOutputAndItsReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0]);
-    const Outcome run = Golf(std::string(c[0]) + " " + c[1], "trap '' XFSZ; ulimit -f 0;");
+    const Outcome run = Golf(std::string(c[0]) + " " + c[1], "ulimit -f 0;");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, std::string("golf320: cannot write ") + c[1] + ": File too large\n");
     EXPECT_EQ(testing_support::FileNames(Dir() / "out"), std::vector<std::string>{});
   }
+}
+
+// A limit of one block (1,024 bytes) met in the middle of a recording: the write
+// past it fails as on a full disk, and no temporary ending mid-line is left.
+TEST_F(Outputs, ARecordingPastTheFileSizeLimitFailsAndLeavesNothing) {
+  std::string keys = "0 n\n0 1\n0 n\n0 1\n";
+  for (int i = 0; i < 300; ++i) keys += "1 space\n";  // some 2 KB as recorded
+  testing_support::WriteText(Dir() / "keys.txt", keys);
+  const Outcome run = Golf("--record out/keys.rec", "ulimit -f 1;");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.errors, "golf320: cannot write out/keys.rec: File too large\n");
+  EXPECT_EQ(testing_support::FileNames(Dir() / "out"), std::vector<std::string>{});
+}
+
+// The game's own files in its data folder are only ever regular files: a save
+// over a FIFO or a link to a device, and the first-use copies of the tables over
+// the same, replace what stood there; nothing is written through it, nothing
+// blocks.
+TEST_F(Outputs, TheGamesOwnFilesReplaceFifosAndLinksToDevices) {
+  fs::create_directories(Dir() / "dev");
+  const fs::path full = testing_support::OwnDevice(Dir() / "dev", testing_support::kFull);
+  if (full.empty()) GTEST_SKIP() << "no device nodes can be made here";
+  ASSERT_EQ(::mkfifo((Dir() / "dev" / "fifo").c_str(), 0600), 0);
+  const std::string save = "0 n\n0 1\n0 n\n0 1\n1 esc\n0 s\n";
+  struct Plant {
+    const char* name;
+    std::function<void(const fs::path&)> at;
+  };
+  // FIFOs are held open for reading, so that a write through one would not block
+  // the test but fail it.
+  std::vector<int> readers{::open((Dir() / "dev" / "fifo").c_str(), O_RDONLY | O_NONBLOCK)};
+  const Plant plants[] = {
+      {"a FIFO",
+       [&](const fs::path& at) {
+         ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+         readers.push_back(::open(at.c_str(), O_RDONLY | O_NONBLOCK));
+       }},
+      {"a link to a device", [&](const fs::path& at) { fs::create_symlink(full, at); }},
+      {"a link to a FIFO",
+       [&](const fs::path& at) { fs::create_symlink(Dir() / "dev" / "fifo", at); }},
+  };
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(plants[kind].name);
+    const auto plant = [&](const fs::path& at) {
+      fs::remove(at);
+      plants[kind].at(at);
+    };
+    plant(Dir() / "game" / "SAVEGOLF.DAT");
+    testing_support::WriteText(Dir() / "keys.txt", save);
+    // What stands at the saved game's name is first set aside at start-up as a
+    // saved game that cannot be read (named on standard error); the save then
+    // writes a new file.
+    const Outcome saved = Golf("");
+    EXPECT_EQ(saved.exitCode, 0);
+    EXPECT_EQ(saved.errors.find("cannot write"), std::string::npos) << saved.errors;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Dir() / "game" / "SAVEGOLF.DAT")));
+    std::error_code ec;
+    EXPECT_EQ(fs::file_size(Dir() / "game" / "SAVEGOLF.DAT", ec), 332u);
+
+    // A fresh data folder whose table names hold the same: the bundled course's
+    // tables are copied over them.
+    const fs::path data = Dir() / ("xdg" + std::to_string(kind)) / "golf320";
+    fs::create_directories(data);
+    for (const char* table : {"topten1.dat", "topten2.dat", "topten3.dat", "topten4.dat"}) {
+      plant(data / table);
+    }
+    const Outcome copied = RunGolf(Dir(), "--headless --input keys.txt",
+                                   "XDG_DATA_HOME=" + data.parent_path().string() + ";");
+    EXPECT_EQ(copied.exitCode, 0);
+    EXPECT_EQ(copied.errors, "");
+    const fs::path bundled = fs::path(GOLF320_PATH).parent_path() / "course";
+    for (const char* table : {"topten1.dat", "topten2.dat", "topten3.dat", "topten4.dat"}) {
+      const bool regular = fs::is_regular_file(fs::symlink_status(data / table));
+      EXPECT_TRUE(regular) << table;
+      if (regular) {
+        EXPECT_EQ(ReadText(data / table), ReadText(bundled / table)) << table;
+      }
+    }
+    fs::remove(data / "SAVEGOLF.DAT");
+    EXPECT_EQ(testing_support::FileNames(data).size(), 4u) << "no temporary file left";
+  }
+  EXPECT_TRUE(fs::is_character_file(full));
+  EXPECT_TRUE(fs::is_fifo(Dir() / "dev" / "fifo"));
+  for (const int fd : readers) {
+    char drained[512];
+    EXPECT_LT(::read(fd, drained, sizeof drained), 1) << "nothing went into a FIFO";
+    ::close(fd);
+  }
+}
+
+// Temporaries that killed writes of the saved game and the tables left in the data
+// folder are removed at the next start once a minute old; others are left alone.
+TEST_F(Outputs, StaleTemporariesInTheDataFolderAreRemovedAtStart) {
+  const auto plant = [&](const std::string& name, int ageSeconds) {
+    testing_support::WriteText(Dir() / "game" / name, "part of a file");
+    fs::last_write_time(Dir() / "game" / name,
+                        fs::file_time_type::clock::now() - std::chrono::seconds(ageSeconds));
+  };
+  plant("SAVEGOLF.DAT.new-Ab12Cd", 3600);
+  plant("topten2.dat.new-000111", 61 + 5);
+  plant("SAVEGOLF.DAT.new-Fresh0", 5);
+  plant("notes.txt.new-Ab12Cd", 3600);
+  const Outcome run = Golf("");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const std::vector<std::string> left = testing_support::FileNames(Dir() / "game");
+  EXPECT_EQ(std::count(left.begin(), left.end(), "SAVEGOLF.DAT.new-Ab12Cd"), 0);
+  EXPECT_EQ(std::count(left.begin(), left.end(), "topten2.dat.new-000111"), 0);
+  EXPECT_EQ(std::count(left.begin(), left.end(), "SAVEGOLF.DAT.new-Fresh0"), 1);
+  EXPECT_EQ(std::count(left.begin(), left.end(), "notes.txt.new-Ab12Cd"), 1);
 }
 
 // kill -9 in the middle of a recording: the recording's name holds nothing, and its

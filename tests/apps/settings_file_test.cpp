@@ -22,6 +22,7 @@ TEST(SettingsFile, WhereItLives) {
       {"", "/home/ann", fs::path("/home/ann/.config/golf320/settings.ini")},
       // A relative XDG_CONFIG_HOME is ignored, as the base directory rules say.
       {"relative/cfg", "/home/ann", fs::path("/home/ann/.config/golf320/settings.ini")},
+      {"", "home/ann", std::nullopt},
       {"", "", std::nullopt},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 // the old table or the new one, each whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin()
 // Music off, skill 2, no practice, one player; then eighteen turns on fixture holes
 // whose tee is the cup: the Putter chosen (Right, six times Down, Enter), the face
 // and the power line stopped at once, holed in one stroke; and the card's key.
-// After hole 18 the name "Kit", and the card's last key ends the round.
-std::string RoundKeys() {
+// After hole 18 the name (Kit), and the card's last key ends the round.
+std::string RoundKeys(const std::string& name = "Kit") {
   std::string keys = "0 n\n0 2\n0 n\n0 1\n";
   for (int hole = 1; hole <= 18; ++hole) {
     keys += "1 right\n";
@@ -36,7 +37,7 @@ std::string RoundKeys() {
     keys += "0 enter\n1 space\n1 space\n";
     if (hole < 18) keys += "0 space\n";
   }
-  return keys + scoring_test::Typed("Kit") + "0 space\n";
+  return keys + scoring_test::Typed(name) + "0 space\n";
 }
 
 // A round of 18 strokes goes in at the top of the full table, and 98 drops out.
@@ -105,6 +106,47 @@ TEST_F(TopTenRun, ATableTheDiskWillNotTakeIsNamedOnStandardError) {
   EXPECT_EQ(ReadText(Game() / "topten2.dat"), OldTable());
   EXPECT_EQ(testing_support::FileNames(Game()).size(), 20u)
       << "the course, the table and nothing else";
+}
+
+// Many runs finish their rounds at once, each with a name of its own, on one fresh
+// data folder whose table is empty: each run reads the table before its name is
+// typed and writes it back after, yet every entry a run showed stays, up to the
+// ten that fit (ties in the order the runs wrote them), and the table is still
+// one the game reads: its entries sorted, their trailing bytes and its end kept.
+TEST_F(TopTenRun, RunsThatFinishTogetherKeepEveryEntryTheyShowed) {
+  testing_support::WriteText(Game() / "topten2.dat", Text(scoring_test::TopTenFile({})));
+  for (const int runs : {24, 64}) {
+    SCOPED_TRACE(std::to_string(runs) + " runs");
+    const fs::path xdg = Dir() / ("xdg" + std::to_string(runs));
+    std::vector<std::string> names;
+    std::vector<pid_t> pids;
+    for (int i = 0; i < runs; ++i) {
+      names.push_back("Run " + std::to_string(i));
+      const std::string keys = "keys" + std::to_string(i) + ".txt";
+      testing_support::WriteText(Game() / keys, RoundKeys(names.back()));
+      pids.push_back(apps_test::StartGolf(Game(), {"--headless", "--input", keys},
+                                          Dir() / ("errors" + std::to_string(i) + ".txt"),
+                                          {"XDG_DATA_HOME=" + xdg.string()}));
+    }
+    for (int i = 0; i < runs; ++i) {
+      EXPECT_EQ(apps_test::WaitForGolf(pids[static_cast<std::size_t>(i)]), 0) << i;
+      EXPECT_EQ(ReadText(Dir() / ("errors" + std::to_string(i) + ".txt")), "") << i;
+    }
+    const std::vector<std::uint8_t> table =
+        testing_support::ReadBytes(xdg / "golf320" / "topten2.dat");
+    const std::vector<TopTenEntry> entries = scoring_test::TopTenEntries(table);
+    ASSERT_EQ(entries.size(), 10u) << "ten runs' entries, not fewer";
+    std::vector<std::string> kept;
+    for (const TopTenEntry& entry : entries) {
+      EXPECT_EQ(entry.score, " 18");
+      EXPECT_NE(std::find(names.begin(), names.end(), entry.name), names.end()) << entry.name;
+      EXPECT_EQ(std::count(kept.begin(), kept.end(), entry.name), 0) << entry.name;
+      kept.push_back(entry.name);
+    }
+    EXPECT_EQ(table, scoring_test::TopTenFile(entries)) << "the layout and the end as shipped";
+    EXPECT_EQ(testing_support::FileNames(xdg / "golf320"), std::vector<std::string>{"topten2.dat"})
+        << "no temporary file left";
+  }
 }
 
 // The program is killed before and after each of its file calls in turn, from the

@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <numeric>
 
+#include "tests/support/device_nodes.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -472,3 +477,190 @@ TEST(FcbTest, NamesArePaddedAndTrimmed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes `record` as `name` through a create and a close.
+bool SaveThrough(DosFiles& files, const std::string& name, std::vector<std::uint8_t>& record) {
+  Fcb fcb = Fcb::Named(name);
+  if (!files.Create(fcb)) return false;
+  files.SetTransferArea(record);
+  fcb.recordSize = static_cast<std::uint16_t>(record.size());
+  return files.SequentialWrite(fcb) && files.Close(fcb);
+}
+
+}  // namespace
+
+// The game's own files are only ever regular files: a FIFO, a device or a link to
+// one planted at their name is replaced by the new file and never opened for
+// writing (a FIFO would block, a device would take the record raw); a directory
+// there is refused with its reason.
+TEST(DosFilesTest, TheGamesOwnFilesReplaceWhateverIsNotARegularFile) {
+  TempDir dir;
+  const std::filesystem::path d = dir.path();
+  std::filesystem::create_directories(d / "dev");
+  const std::filesystem::path full = testing_support::OwnDevice(d / "dev", testing_support::kFull);
+  const std::filesystem::path null = testing_support::OwnDevice(d / "dev", testing_support::kNull);
+  ASSERT_EQ(::mkfifo((d / "dev" / "fifo").c_str(), 0600), 0);
+  // FIFOs are held open for reading, so that a write through one would not block
+  // the test but fail it.
+  const int reader = ::open((d / "dev" / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> plant;
+  };
+  std::vector<int> readers{reader};
+  std::vector<Case> cases = {
+      {"a FIFO",
+       [&](const auto& f) {
+         ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         readers.push_back(::open(f.c_str(), O_RDONLY | O_NONBLOCK));
+       }},
+      {"a link to a FIFO",
+       [&](const auto& f) { std::filesystem::create_symlink(d / "dev" / "fifo", f); }},
+      {"a dangling link", [](const auto& f) { std::filesystem::create_symlink("nowhere", f); }},
+  };
+  if (!full.empty()) {
+    cases.push_back({"a link to a full device",
+                     [&](const auto& f) { std::filesystem::create_symlink(full, f); }});
+  }
+  if (!null.empty() && ::geteuid() == 0) {
+    // The test's own node of the null device, moved to the name.
+    cases.push_back({"a device", [&](const auto& f) {
+                       const auto node = testing_support::OwnDevice(d, testing_support::kNull);
+                       ASSERT_FALSE(node.empty());
+                       std::filesystem::rename(node, f);
+                     }});
+  }
+  for (const char* name : {"SAVEGOLF.DAT", "SAVEGOLF.BAD", "topten3.dat"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(name) + " as " + c.name);
+      std::filesystem::remove(d / "data" / name);
+      std::filesystem::create_directories(d / "data");
+      c.plant(d / "data" / name);
+      DosFiles files(d, d / "data");
+      std::vector<std::uint8_t> record = Counting(256);
+      EXPECT_TRUE(SaveThrough(files, name, record)) << files.WhyNotWritten(Fcb::Named(name));
+      const bool regular =
+          std::filesystem::is_regular_file(std::filesystem::symlink_status(d / "data" / name));
+      EXPECT_TRUE(regular);
+      if (regular) {
+        EXPECT_EQ(ReadHostFile(d / "data" / name), record);
+      }
+    }
+  }
+  for (const int fd : readers) {
+    char drained[512];
+    EXPECT_LT(::read(fd, drained, sizeof drained), 1) << "nothing went into a FIFO";
+    ::close(fd);
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(d / "dev" / "fifo"));
+  if (!full.empty()) {
+    EXPECT_TRUE(std::filesystem::is_character_file(full));
+  }
+  EXPECT_EQ(testing_support::FileNames(d / "data"),
+            (std::vector<std::string>{"SAVEGOLF.BAD", "SAVEGOLF.DAT", "topten3.dat"}))
+      << "no temporary file left";
+
+  std::filesystem::remove(d / "data" / "SAVEGOLF.DAT");
+  std::filesystem::create_directories(d / "data" / "SAVEGOLF.DAT");
+  DosFiles files(d, d / "data");
+  std::vector<std::uint8_t> record = Counting(128);
+  EXPECT_FALSE(SaveThrough(files, "SAVEGOLF.DAT", record));
+  EXPECT_EQ(files.WhyNotWritten(Fcb::Named("SAVEGOLF.DAT")),
+            "cannot write " + (d / "data" / "SAVEGOLF.DAT").string() + ": it is a directory");
+}
+
+// A file with a merge rule is merged at close only when another run changed it on
+// the disk since it was opened; the rule sees the file as read, as written and as
+// the disk holds it.
+TEST(DosFilesTest, AMergedFileTakesTheRulesBytesOnlyWhenTheDiskChanged) {
+  TempDir dir;
+  const std::filesystem::path table = dir.path() / "TOPTEN2.DAT";
+  int calls = 0;
+  std::vector<std::uint8_t> seenRead, seenWritten, seenDisk;
+  const auto rule = [&](std::span<const std::uint8_t> asRead,
+                        std::span<const std::uint8_t> asWritten,
+                        std::span<const std::uint8_t> onDisk) {
+    ++calls;
+    seenRead.assign(asRead.begin(), asRead.end());
+    seenWritten.assign(asWritten.begin(), asWritten.end());
+    seenDisk.assign(onDisk.begin(), onDisk.end());
+    return std::vector<std::uint8_t>(5, 'm');
+  };
+  const auto rewrite = [&](bool otherRunWrites) {
+    DosFiles files(dir.path());
+    files.SetMergeRule("topten", rule);
+    Fcb fcb = Fcb::Named("topten2.dat");
+    EXPECT_TRUE(files.Open(fcb));
+    std::vector<std::uint8_t> record(8, 'w');
+    files.SetTransferArea(record);
+    fcb.recordSize = 8;
+    EXPECT_TRUE(files.SequentialWrite(fcb));
+    if (otherRunWrites) WriteHostFile(table, std::vector<std::uint8_t>(8, 'o'));
+    EXPECT_TRUE(files.Close(fcb));
+  };
+  WriteHostFile(table, std::vector<std::uint8_t>(8, 'r'));
+  rewrite(false);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(ReadHostFile(table), std::vector<std::uint8_t>(8, 'w'));
+
+  WriteHostFile(table, std::vector<std::uint8_t>(8, 'r'));
+  rewrite(true);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(seenRead, std::vector<std::uint8_t>(8, 'r'));
+  EXPECT_EQ(seenWritten, std::vector<std::uint8_t>(8, 'w'));
+  EXPECT_EQ(seenDisk, std::vector<std::uint8_t>(8, 'o'));
+  EXPECT_EQ(ReadHostFile(table), std::vector<std::uint8_t>(5, 'm'));
+}
+
+// Temporaries the write-whole routine left for the player's files when the program
+// was killed are removed once they are a minute old; nothing else is touched.
+TEST(DosFilesTest, StaleTemporariesOfThePlayersFilesAreRemoved) {
+  TempDir dir;
+  const std::filesystem::path d = dir.path();
+  const auto plant = [&](const std::string& name, std::chrono::seconds age) {
+    WriteHostFile(d / name, Counting(10));
+    std::filesystem::last_write_time(d / name, std::filesystem::file_time_type::clock::now() - age);
+  };
+  const std::chrono::seconds old{120};
+  const std::chrono::seconds fresh{10};
+  const std::vector<std::string> removed = {"SAVEGOLF.DAT.new-AbC123", "topten1.dat.new-xyZ789",
+                                            "TopTen4.Dat.new-000000", "SAVEGOLF.BAD.new-q1w2e3"};
+  const std::vector<std::string> kept = {
+      "SAVEGOLF.DAT.new-Fresh1",   // still being written, perhaps
+      "SAVEGOLF.DAT.new-AbC12",    // five characters
+      "SAVEGOLF.DAT.new-AbC1234",  // seven
+      "SAVEGOLF.DAT.new-AbC-12",   // not a letter or digit
+      "SAVEGOLF.DAT.old-AbC123",  "HOLE01.DAT.new-AbC123", "notes.txt.new-AbC123",
+      "topten12.dat.new-AbC123",  "SAVEGOLF.DAT",
+  };
+  for (const std::string& name : removed) plant(name, old);
+  for (const std::string& name : kept) plant(name, name.ends_with("Fresh1") ? fresh : old);
+  std::filesystem::create_symlink("SAVEGOLF.DAT", d / "topten2.dat.new-LinkOK");
+  std::filesystem::create_directory(d / "topten3.dat.new-Folder");
+  std::filesystem::last_write_time(d / "topten3.dat.new-Folder",
+                                   std::filesystem::file_time_type::clock::now() - old);
+
+  EXPECT_EQ(platform::RemoveStaleTemporaries(d.string(), 60), removed.size());
+  std::vector<std::string> left = kept;
+  left.push_back("topten2.dat.new-LinkOK");
+  left.push_back("topten3.dat.new-Folder");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(testing_support::FileNames(d), left);
+}
+
+// A folder whose path is longer than the host takes says so, not "no such file".
+TEST(DosFilesTest, APathPastTheHostsLimitIsSaidToBeTooLong) {
+  TempDir dir;
+  // 21 names of 200 characters: past PATH_MAX (4096), each within NAME_MAX.
+  std::filesystem::path deep = dir.path();
+  for (int level = 0; level < 21; ++level) deep /= std::string(200, 'd');
+  DosFiles files(deep);
+  Fcb fcb = Fcb::Named("HOLE01.DAT");
+  EXPECT_FALSE(files.Open(fcb));
+  const std::string why = files.WhyNotOpened(fcb);
+  EXPECT_TRUE(why.ends_with(": File name too long")) << why;
+  EXPECT_LT(why.size(), 200u) << "the name is shortened";
+}

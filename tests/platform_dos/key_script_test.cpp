@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/files/shown_text.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST(KeyScriptTest, AMalformedLineIsReportedByNumber) {
       {"0 close now\n", "line 1: expected 'N KEY', got '0 close now'"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(platform::ShownText(c.text));
+    SCOPED_TRACE(host::ShownText(c.text));
     std::string error;
     EXPECT_FALSE(platform::ParseKeyScript(std::string(c.text), error));
     EXPECT_EQ(error, c.error);

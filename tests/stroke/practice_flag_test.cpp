@@ -163,6 +163,19 @@ TEST(PracticeFlag, TheScreenCatchesUpAtEveryFourthStepOfALane) {
   EXPECT_EQ(seen, expected);
 }
 
+// A window paces at the end of a refreshing step's redraw, never in its middle, so
+// it shows the flag moved whole; the step's own work is paced as its busy-wait.
+TEST(PracticeFlag, ARefreshingStepPacesOnceForItsRedraw) {
+  Rig rig;
+  SetUpRange(rig);
+  for (const int step : {0, 1, 2, 3}) {
+    ASSERT_EQ(rig.state().FlagStep, step);
+    const std::uint64_t before = rig.HostPaces();
+    Step(rig, 1);
+    EXPECT_EQ(rig.HostPaces() - before, step == 0 ? 2u : 1u) << "step " << step;
+  }
+}
+
 struct PanelCase {
   const char* name;
   std::uint8_t hole;

@@ -21,13 +21,17 @@ namespace testing_support {
 class ModeLogHost final : public platform::Host {
  public:
   void Pace(platform::Turns, const platform::VideoBios& screen) override {
+    ++paces_;
     if (modes_.empty() || modes_.back() != screen.GetMode()) modes_.push_back(screen.GetMode());
   }
   void WaitForHostInput(platform::Turns, const platform::VideoBios&) override {}
   const std::vector<std::uint8_t>& Modes() const { return modes_; }
+  // How often the game's services have let the host pace.
+  std::uint64_t Paces() const { return paces_; }
 
  private:
   std::vector<std::uint8_t> modes_;
+  std::uint64_t paces_ = 0;
 };
 
 // Raised by the rig's key source when the game asks for more keys than the test
@@ -52,6 +56,7 @@ class Rig {
   bool KeysExhausted() const { return keys_->Exhausted(); }
   // The video modes the game has run in so far, each change once.
   const std::vector<std::uint8_t>& ModesSeen() const { return host_.Modes(); }
+  std::uint64_t HostPaces() const { return host_.Paces(); }
 
   // Writes a file into the game directory.
   void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const;

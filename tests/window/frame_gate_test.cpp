@@ -36,4 +36,14 @@ TEST(FrameGate, AChangeUndoneBeforeItWasShownIsNoLongerPending) {
   EXPECT_FALSE(gate.Pending());
 }
 
+TEST(FrameGate, AFrameThatShowedNothingLeavesTheIntervalUnspent) {
+  FrameGate gate(kInterval);
+  ASSERT_TRUE(gate.Due(1000, 1, -1, false));
+  ASSERT_TRUE(gate.Due(1200, 2, -1, false)) << "counted as a change, but no pixel moved";
+  gate.NothingShown();
+  EXPECT_TRUE(gate.Due(1210, 3, -1, false)) << "the real change goes out at once";
+  EXPECT_FALSE(gate.Due(1250, 4, -1, false)) << "and that one did start an interval";
+  EXPECT_EQ(gate.NextTicks(), 1310u);
+}
+
 }  // namespace

@@ -11,6 +11,10 @@ namespace {
 using host::Pacer;
 using platform::Turns;
 using Verdict = Pacer::Verdict;
+using Kind = Pacer::Service;
+constexpr Kind kCheck = Kind::KeyboardCheck;
+constexpr Kind kWait = Kind::BusyWait;
+constexpr Kind kOther = Kind::Other;
 
 // A microsecond clock keeps the figures readable.
 constexpr std::uint64_t kTicksPerSecond = 1'000'000;
@@ -81,13 +85,13 @@ TEST(Pacer, LastTurnOnTimeIsTheFastPathsBound) {
 
 struct Service {
   Turns turn;
-  bool keyboardCheck;
+  Kind kind;
   bool within;  // expected: the game goes on without a slow pace
 };
 
 struct StretchCase {
   std::string_view name;
-  bool beginsWithKeyCheck;
+  Kind begunBy;
   std::vector<Service> services;
   friend void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -97,28 +101,47 @@ class PacerStretch : public ::testing::TestWithParam<StretchCase> {};
 TEST_P(PacerStretch, BoundsOfTheFastPath) {
   Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond);
   pacer.Check(0, 0);
-  pacer.BeginStretch(0, GetParam().beginsWithKeyCheck);
+  pacer.BeginStretch(0, GetParam().begunBy);
   for (const Service& service : GetParam().services) {
-    EXPECT_EQ(pacer.WithinBound(service.turn, service.keyboardCheck), service.within)
-        << "turn " << service.turn << (service.keyboardCheck ? " keyboard check" : " other");
+    EXPECT_EQ(pacer.WithinBound(service.turn, service.kind), service.within)
+        << "turn " << service.turn << " kind " << static_cast<int>(service.kind);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stretches, PacerStretch,
     ::testing::Values(
+        StretchCase{"KeyChecksRunAheadToTheKeyWaitsSlack",
+                    kCheck,
+                    {{24, kCheck, true},
+                     {2000, kCheck, true},
+                     {4491, kCheck, true},
+                     {4492, kCheck, false}}},
+        StretchCase{"OtherServiceKeepsTheOrdinarySlack", kCheck, {{281, kOther, false}}},
+        StretchCase{"OtherServiceWithinTheOrdinarySlack", kCheck, {{280, kOther, true}}},
         StretchCase{
-            "KeyChecksRunAheadToTheKeyWaitsSlack",
-            true,
-            {{24, true, true}, {2000, true, true}, {4491, true, true}, {4492, true, false}}},
-        StretchCase{"OtherServiceKeepsTheOrdinarySlack", true, {{281, false, false}}},
-        StretchCase{"OtherServiceWithinTheOrdinarySlack", true, {{280, false, true}}},
-        StretchCase{"KeyChecksAfterAnotherServiceKeepTheOrdinarySlack",
-                    true,
-                    {{100, true, true}, {124, false, true}, {280, true, true}, {304, true, false}}},
+            "KeyChecksAfterAnotherServiceKeepTheOrdinarySlack",
+            kCheck,
+            {{100, kCheck, true}, {124, kOther, true}, {280, kCheck, true}, {304, kCheck, false}}},
         StretchCase{"StretchBegunByAnotherServiceKeepsTheOrdinarySlack",
-                    false,
-                    {{280, true, true}, {304, true, false}}}),
+                    kOther,
+                    {{280, kCheck, true}, {304, kCheck, false}}},
+        // The practice flag's steps between the panel's keyboard checks: busy-waits
+        // in a key wait run ahead with the checks.
+        StretchCase{
+            "BusyWaitsBetweenKeyChecksRunAhead",
+            kCheck,
+            {{1000, kWait, true}, {2000, kCheck, true}, {4491, kWait, true}, {4492, kWait, false}}},
+        StretchCase{"AKeyWaitMayBeginWithABusyWait",
+                    kWait,
+                    {{280, kWait, true}, {400, kCheck, true}, {4491, kCheck, true}}},
+        // A flight or a tune: busy-waits with no keyboard check keep the ordinary
+        // slack, since no key ends them.
+        StretchCase{
+            "BusyWaitsAloneKeepTheOrdinarySlack", kWait, {{280, kWait, true}, {281, kWait, false}}},
+        StretchCase{"ARedrawEndsTheLead",
+                    kCheck,
+                    {{1000, kWait, true}, {1100, kOther, false}, {1200, kCheck, false}}}),
     [](const ::testing::TestParamInfo<StretchCase>& test) { return std::string(test.param.name); });
 
 TEST(Pacer, KeyWaitIsAheadOnlyPastItsSlack) {
@@ -137,8 +160,8 @@ TEST(Pacer, KeyWaitIsAheadOnlyPastItsSlack) {
   for (const Case& c : cases) {
     Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond);
     pacer.Check(0, 0);
-    pacer.BeginStretch(0, true);
-    if (c.otherService) pacer.WithinBound(24, false);
+    pacer.BeginStretch(0, kCheck);
+    if (c.otherService) pacer.WithinBound(24, kOther);
     EXPECT_EQ(pacer.Check(28'074, c.wall), c.verdict) << c.wall << (c.otherService ? " other" : "");
   }
 }
@@ -158,13 +181,36 @@ TEST(Pacer, KeyDropsOnlyTheLeadOfAKeyWait) {
   for (const Case& c : cases) {
     Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond);
     pacer.Check(0, 0);
-    pacer.BeginStretch(0, true);
-    if (c.otherService) pacer.WithinBound(24, false);
+    pacer.BeginStretch(0, kCheck);
+    if (c.otherService) pacer.WithinBound(24, kOther);
     pacer.DropLead(28'074, c.wall);
     EXPECT_EQ(pacer.TargetTicks(28'074), c.dueAfter) << c.wall << (c.otherService ? " other" : "");
     // Later turns follow at their own pace from there.
     EXPECT_EQ(pacer.TargetTicks(28'074 + 65536), c.dueAfter + 233'439u) << c.wall;
   }
+}
+
+TEST(Pacer, AKeyLeavesTheAnchorOfBusyWaitsWithoutAKeyCheck) {
+  // A key typed during a flight's busy-waits: it does not end them, so the flight
+  // keeps its pace. Turn 28,074 is due at 100,000 us.
+  Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond);
+  pacer.Check(0, 0);
+  pacer.BeginStretch(0, kWait);
+  pacer.WithinBound(24, kWait);
+  EXPECT_FALSE(pacer.KeyWait());
+  pacer.DropLead(28'074, 99'000);
+  EXPECT_EQ(pacer.TargetTicks(28'074), 100'000u);
+}
+
+TEST(Pacer, AHostMayGiveKeyWaitsALongerLead) {
+  // Turn 28,074 is due at 100,000 us; the lead is 50 ms.
+  Pacer pacer(kTurnSeconds, 1.0, kTicksPerSecond, 0.050);
+  pacer.Check(0, 0);
+  pacer.BeginStretch(60'000, kCheck);
+  EXPECT_TRUE(pacer.WithinBound(28'074, kCheck)) << "40 ms ahead of a look at 60 ms";
+  EXPECT_EQ(pacer.Check(28'074, 60'000), Verdict::OnTime);
+  EXPECT_EQ(pacer.Check(28'074, 40'000), Verdict::Ahead) << "60 ms ahead";
+  EXPECT_FALSE(pacer.WithinBound(28'074, kOther)) << "anything else keeps the ordinary slack";
 }
 
 TEST(Pacer, ANewSpeedTakesOverFromNow) {

@@ -1,10 +1,13 @@
 #include "tools/golfcourse/course_build.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <span>
 
 #include "course/run_length.h"
+#include "host/files/whole_file.h"
 #include "tools/golfcourse/course_file.h"
 #include "tools/golfcourse/green_source.h"
 #include "tools/golfcourse/hole_source.h"
@@ -53,6 +56,16 @@ void WriteCourse(const std::vector<BuiltFile>& files, const std::string& outDir)
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
   if (!std::filesystem::is_directory(outDir)) Fail(outDir, "cannot be made as a folder");
+  // A course file is only ever a regular file, replaced whole. Whatever else
+  // stands at one of their names (a FIFO, a device, or a link to one) would take
+  // the bytes directly, or wait for a reader for ever: it is refused before
+  // anything is written.
+  for (const BuiltFile& f : files) {
+    const std::filesystem::path path = std::filesystem::path(outDir) / f.name;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      Fail(path.string(), "is " + host::FileKindName(st.st_mode) + ", not a regular file");
+  }
   for (const BuiltFile& f : files)
     WriteWholeFile((std::filesystem::path(outDir) / f.name).string(), f.bytes);
 }

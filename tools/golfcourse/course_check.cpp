@@ -63,8 +63,11 @@ class Checker {
       const std::string name = "topten" + std::to_string(skill) + ".dat";
       const auto path = std::filesystem::path(dir_) / name;
       if (!std::filesystem::exists(path)) continue;
-      const auto bytes = ReadWholeFile(path.string());
-      if (!bytes || bytes->size() < 256)
+      std::string why;
+      const auto bytes = ReadWholeFile(path.string(), &why);
+      if (!bytes)
+        Report(name, std::nullopt, "cannot be read (" + why + ")");
+      else if (bytes->size() < 256)
         Report(name, std::nullopt,
                "a top-ten table needs 256 bytes; the game ignores a shorter one");
     }
@@ -81,9 +84,13 @@ class Checker {
   }
 
   std::optional<Loaded> Load(const std::string& name, std::size_t wanted) {
-    const auto raw = ReadWholeFile((std::filesystem::path(dir_) / name).string());
+    const std::filesystem::path path = std::filesystem::path(dir_) / name;
+    std::string why;
+    const auto raw = ReadWholeFile(path.string(), &why);
     if (!raw) {
-      Report(name, std::nullopt, "is missing");
+      std::error_code ec;
+      Report(name, std::nullopt,
+             std::filesystem::exists(path, ec) ? "cannot be read (" + why + ")" : "is missing");
       return std::nullopt;
     }
     const DecodedFile d = DecodeCourseFile(*raw, wanted);

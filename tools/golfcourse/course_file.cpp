@@ -2,11 +2,11 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <span>
 
 #include "course/run_length.h"
 #include "host/files/whole_file.h"
+#include "platform/dos_files.h"
 #include "tools/golfcourse/input_error.h"
 
 namespace golfcourse {
@@ -32,18 +32,28 @@ DecodedFile DecodeCourseFile(const std::vector<std::uint8_t>& raw, std::size_t w
   return out;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string* why) {
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  if (host::ReadRegularFileWhy(path, platform::kMaxGameFileBytes, bytes, reason)) return bytes;
+  if (why != nullptr) *why = reason;
+  return std::nullopt;
+}
+
+std::vector<std::uint8_t> ReadInputFile(const std::string& path) {
+  std::string why;
+  auto bytes = ReadWholeFile(path, &why);
+  if (!bytes) Fail(path, "cannot be read (" + why + ")");
+  return std::move(*bytes);
 }
 
 void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string ignored;
-  if (!host::WriteFileWhole(path, bytes, ignored)) Fail(path, "cannot be written");
+  std::string error;
+  if (host::WriteFileWhole(path, bytes, error)) return;
+  // The writer's message names the file again; the tool's names it once, first.
+  const std::size_t why = error.rfind(": ");
+  Fail(path, why == std::string::npos ? "cannot be written"
+                                      : "cannot be written (" + error.substr(why + 2) + ")");
 }
 
 bool IsGreenFileName(const std::string& name) {

@@ -25,8 +25,14 @@ struct DecodedFile {
 // the output.
 DecodedFile DecodeCourseFile(const std::vector<std::uint8_t>& raw, std::size_t wanted);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+// The whole file, or nothing (with `why` set to the reason) when it cannot be
+// read. As the game's own reader, it reads only a regular file (or a link to one)
+// of at most platform::kMaxGameFileBytes: a FIFO, a device or a folder is refused
+// without being opened, so it can neither block nor run without end.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
+                                                       std::string* why = nullptr);
+// The same, failing (InputError) with "PATH: cannot be read (why)".
+std::vector<std::uint8_t> ReadInputFile(const std::string& path);
 // Writes through a temporary file renamed into place, so a failure never leaves a
 // half-written file. Throws InputError when the file cannot be written.
 void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -6,6 +6,7 @@
 
 #include "tools/golfcourse/green_mapping.h"
 #include "tools/golfcourse/input_error.h"
+#include "tools/golfcourse/source_limits.h"
 #include "tools/golfcourse/terrain_codes.h"
 
 namespace golfcourse {
@@ -29,18 +30,28 @@ constexpr Compass kCompass[8] = {
 
 Point PointArg(const SourceText& src, const SourceLine& line, std::size_t i) {
   if (i >= line.words.size())
-    FailAtLine(src.file, line.number, "'" + line.words[0] + "' needs more points");
+    FailAtLine(src.file, line.number, Quoted(line.words[0]) + " needs more points");
   const std::string& w = line.words[i];
   const std::size_t comma = w.find(',');
   if (comma == std::string::npos)
-    FailAtLine(src.file, line.number, "'" + w + "' is not a point (x,y)");
+    FailAtLine(src.file, line.number, Quoted(w) + " is not a point (x,y)");
   SourceLine fake{line.number, {line.words[0], w.substr(0, comma), w.substr(comma + 1)}};
-  return {NumberWord(src, fake, 1), NumberWord(src, fake, 2)};
+  using limits::kCoordinate;
+  return {NumberWord(src, fake, 1, -kCoordinate, kCoordinate),
+          NumberWord(src, fake, 2, -kCoordinate, kCoordinate)};
 }
 
 void ExpectWords(const SourceText& src, const SourceLine& line, std::size_t n, const char* form) {
   if (line.words.size() != n)
     FailAtLine(src.file, line.number, std::string("write it as: ") + form);
+}
+
+// Adds a height term, at most limits::kHeightTerms of them.
+void AddTerm(const SourceText& src, const SourceLine& line, GreenSource& g, const HeightTerm& t) {
+  if (g.height.size() == limits::kHeightTerms)
+    FailAtLine(src.file, line.number,
+               "more than " + std::to_string(limits::kHeightTerms) + " height terms in one file");
+  g.height.push_back(t);
 }
 
 double SegmentDistance(Point p, Point a, Point b) {
@@ -77,22 +88,24 @@ GreenSource ParseGreenSource(const SourceText& src) {
     const std::string& key = line.words[0];
     if (key == "centre") {
       ExpectWords(src, line, 3, "centre X Y");
-      g.centre = {NumberWord(src, line, 1), NumberWord(src, line, 2)};
+      using limits::kCoordinate;
+      g.centre = {NumberWord(src, line, 1, -kCoordinate, kCoordinate),
+                  NumberWord(src, line, 2, -kCoordinate, kCoordinate)};
     } else if (key == "fringe") {
       if (line.words.size() != 2 && line.words.size() != 3)
         FailAtLine(src.file, line.number, "write it as: fringe CELLS [CODE]");
       g.fringeCells = IntegerWord(src, line, 1, 0, 40);
       if (line.words.size() == 3) {
         const auto c = CodeByName(line.words[2]);
-        if (!c) FailAtLine(src.file, line.number, "'" + line.words[2] + "' is not a ground code");
+        if (!c) FailAtLine(src.file, line.number, Quoted(line.words[2]) + " is not a ground code");
         g.fringeCode = *c;
       }
     } else if (key == "flat") {
       ExpectWords(src, line, 2, "flat PERCENT");
-      g.flatPercent = NumberWord(src, line, 1);
+      g.flatPercent = NumberWord(src, line, 1, 0, limits::kPercent);
     } else if (key == "cup-flat") {
       ExpectWords(src, line, 2, "cup-flat CELLS");
-      g.cupFlatCells = NumberWord(src, line, 1);
+      g.cupFlatCells = NumberWord(src, line, 1, 0, limits::kCupFlat);
     } else if (key == "marks") {
       ExpectWords(src, line, 2, "marks SPACING");
       g.markSpacing = IntegerWord(src, line, 1, 3, 40);
@@ -103,21 +116,21 @@ GreenSource ParseGreenSource(const SourceText& src) {
         if (line.words[1] == c.name) dir = &c;
       if (!dir)
         FailAtLine(src.file, line.number,
-                   "'" + line.words[1] + "' is not a direction (n, ne, e, se, s, sw, w, nw)");
+                   Quoted(line.words[1]) + " is not a direction (n, ne, e, se, s, sw, w, nw)");
       const double len = std::hypot(dir->dx, dir->dy);
       HeightTerm t;
       t.kind = HeightTerm::Kind::kTilt;
       t.a = {dir->dx / len, dir->dy / len};
-      t.height = NumberWord(src, line, 2);
-      g.height.push_back(t);
+      t.height = NumberWord(src, line, 2, -limits::kPercent, limits::kPercent);
+      AddTerm(src, line, g, t);
     } else if (key == "bump") {
       ExpectWords(src, line, 4, "bump X,Y RADIUS HEIGHT");
       HeightTerm t;
       t.kind = HeightTerm::Kind::kBump;
       t.a = PointArg(src, line, 1);
-      t.radius = NumberWord(src, line, 2);
-      t.height = NumberWord(src, line, 3);
-      g.height.push_back(t);
+      t.radius = NumberWord(src, line, 2, limits::kMinSpread, limits::kLength);
+      t.height = NumberWord(src, line, 3, -limits::kHeight, limits::kHeight);
+      AddTerm(src, line, g, t);
     } else if (key == "ridge" || key == "tier") {
       ExpectWords(src, line, 5,
                   key == "ridge" ? "ridge X,Y X,Y RADIUS HEIGHT" : "tier X,Y X,Y WIDTH HEIGHT");
@@ -125,14 +138,15 @@ GreenSource ParseGreenSource(const SourceText& src) {
       t.kind = key == "ridge" ? HeightTerm::Kind::kRidge : HeightTerm::Kind::kTier;
       t.a = PointArg(src, line, 1);
       t.b = PointArg(src, line, 2);
-      t.radius = NumberWord(src, line, 3);
-      t.height = NumberWord(src, line, 4);
-      g.height.push_back(t);
+      t.radius = NumberWord(src, line, 3, limits::kMinSpread, limits::kLength);
+      t.height = NumberWord(src, line, 4, -limits::kHeight, limits::kHeight);
+      AddTerm(src, line, g, t);
     } else if (auto shape = ParseShape(src, line)) {
+      if (g.shapes.size() == limits::kShapes) FailAtLine(src.file, line.number, TooManyShapes());
       g.shapes.push_back(std::move(shape));
     } else {
       FailAtLine(src.file, line.number,
-                 "'" + key + "' is not a green setting, height term or shape");
+                 Quoted(key) + " is not a green setting, height term or shape");
     }
   }
   return g;

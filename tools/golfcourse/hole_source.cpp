@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/golfcourse/input_error.h"
+#include "tools/golfcourse/source_limits.h"
 #include "tools/golfcourse/terrain_codes.h"
 
 namespace golfcourse {
@@ -19,7 +20,8 @@ HoleSource ParseHoleSource(const SourceText& src) {
     auto shape = ParseShape(src, line);
     if (!shape)
       FailAtLine(src.file, line.number,
-                 "'" + line.words[0] + "' is not a trailer field or a shape");
+                 Quoted(line.words[0]) + " is not a trailer field or a shape");
+    if (hole.shapes.size() == limits::kShapes) FailAtLine(src.file, line.number, TooManyShapes());
     hole.shapes.push_back(std::move(shape));
   }
   if (title) {

@@ -1,4 +1,5 @@
 // golfcourse: builds, draws, imports and checks the game's course files.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -48,7 +49,7 @@ int Render(const std::vector<std::string>& args) {
     } else if (args[i] == "--trailer" && i + 1 < args.size()) {
       trailerOut = args[++i];
     } else if (args[i].rfind("--", 0) == 0) {
-      return Usage("render does not know " + args[i]);
+      return Usage("render does not know " + Quoted(args[i]));
     } else {
       plain.push_back(args[i]);
     }
@@ -83,7 +84,7 @@ int Import(const std::vector<std::string>& args) {
         if (ch == ',') ch = ' ';
       optionLines += a.substr(2) + " " + value + "\n";
     } else if (a.rfind("--", 0) == 0) {
-      return Usage("import does not know " + a);
+      return Usage("import does not know " + Quoted(a));
     } else {
       plain.push_back(a);
     }
@@ -99,12 +100,12 @@ int Import(const std::vector<std::string>& args) {
     TrailerReader reader;
     for (const SourceLine& line : src.lines)
       if (!reader.Take(src, line))
-        FailAtLine(src.file, line.number, "'" + line.words[0] + "' is not a trailer field");
+        FailAtLine(src.file, line.number, Quoted(line.words[0]) + " is not a trailer field");
     trailer = reader.Finish(src);
   } else if (!trailerFile.empty() || !optionLines.empty()) {
     return Usage("a green picture has no trailer");
   }
-  const RgbImage image = ReadPng(plain[0]);
+  const RgbImage image = ReadMapPng(plain[0]);
   WriteWholeFile(plain[1], ImportPicture(image, plain[0], trailer));
   return 0;
 }
@@ -132,6 +133,10 @@ int Check(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A limit on the size of the files the tool may write (ulimit -f) would end it at
+  // the first write past the limit, with no word and a temporary left behind;
+  // ignored, the write fails with EFBIG and is reported as any failed write is.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage("no command");
   const std::string command = args[0];
@@ -153,7 +158,7 @@ int main(int argc, char** argv) {
     if (command == "render") return Render(args);
     if (command == "import") return Import(args);
     if (command == "check") return Check(args);
-    return Usage("unknown command '" + command + "'");
+    return Usage("unknown command " + Quoted(command));
   } catch (const InputError& e) {
     std::fprintf(stderr, "golfcourse: %s\n", e.what());
     return kBadInput;

@@ -20,9 +20,7 @@ namespace golfcourse {
 namespace {
 
 core::MapBuffer DecodeOrFail(const std::string& path, std::size_t wanted) {
-  auto raw = ReadWholeFile(path);
-  if (!raw) Fail(path, "cannot be read");
-  DecodedFile d = DecodeCourseFile(*raw, wanted);
+  DecodedFile d = DecodeCourseFile(ReadInputFile(path), wanted);
   if (!d.complete) Fail(path, "ends before its pairs fill the picture");
   core::MapBuffer map{};
   std::copy(d.bytes.begin(), d.bytes.end(), map.begin());

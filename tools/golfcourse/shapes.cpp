@@ -5,9 +5,11 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "core/hole_map.h"
 #include "tools/golfcourse/input_error.h"
+#include "tools/golfcourse/source_limits.h"
 #include "tools/golfcourse/terrain_codes.h"
 
 namespace golfcourse {
@@ -251,11 +253,19 @@ struct ShapeWords {
 };
 
 double OptionNumber(const SourceText& src, const SourceLine& line, const ShapeWords& w,
-                    const std::string& key, double fallback) {
+                    const std::string& key, double fallback, double min, double max) {
   auto it = w.options.find(key);
   if (it == w.options.end()) return fallback;
   SourceLine fake{line.number, {key, it->second}};
-  return NumberWord(src, fake, 1);
+  return NumberWord(src, fake, 1, min, max);
+}
+
+std::optional<int> OptionInteger(const SourceText& src, const SourceLine& line, const ShapeWords& w,
+                                 const std::string& key, int min, int max) {
+  auto it = w.options.find(key);
+  if (it == w.options.end()) return std::nullopt;
+  SourceLine fake{line.number, {key, it->second}};
+  return IntegerWord(src, fake, 1, min, max);
 }
 
 WidePoint PointWord(const SourceText& src, const SourceLine& line, const std::string& word,
@@ -269,31 +279,56 @@ WidePoint PointWord(const SourceText& src, const SourceLine& line, const std::st
     start = comma + 1;
   }
   if (parts.size() < 2 || parts.size() > 3)
-    FailAtLine(src.file, line.number, "'" + word + "' is not a point (x,y or x,y,width)");
+    FailAtLine(src.file, line.number, Quoted(word) + " is not a point (x,y or x,y,width)");
   SourceLine fake{line.number, {"point"}};
   for (const std::string& p : parts) fake.words.push_back(p);
-  WidePoint wp{NumberWord(src, fake, 1), NumberWord(src, fake, 2), defaultWidth};
-  if (parts.size() == 3) wp.w = NumberWord(src, fake, 3);
+  using limits::kCoordinate;
+  WidePoint wp{NumberWord(src, fake, 1, -kCoordinate, kCoordinate),
+               NumberWord(src, fake, 2, -kCoordinate, kCoordinate), defaultWidth};
+  if (parts.size() == 3) wp.w = NumberWord(src, fake, 3, 0, limits::kLength);
   return wp;
 }
 
 std::vector<WidePoint> PointWords(const SourceText& src, const SourceLine& line,
                                   const ShapeWords& w, std::size_t from, std::size_t atLeast,
                                   double defaultWidth) {
+  if (w.plain.size() > from + limits::kPoints)
+    FailAtLine(
+        src.file, line.number,
+        Quoted(line.words[0]) + " takes at most " + std::to_string(limits::kPoints) + " points");
   std::vector<WidePoint> pts;
   for (std::size_t i = from; i < w.plain.size(); ++i)
     pts.push_back(PointWord(src, line, w.plain[i], defaultWidth));
   if (pts.size() < atLeast)
     FailAtLine(src.file, line.number,
-               "'" + line.words[0] + "' needs at least " + std::to_string(atLeast) + " points");
+               Quoted(line.words[0]) + " needs at least " + std::to_string(atLeast) + " points");
   return pts;
 }
 
-double Plain(const SourceText& src, const SourceLine& line, const ShapeWords& w, std::size_t i) {
+double Plain(const SourceText& src, const SourceLine& line, const ShapeWords& w, std::size_t i,
+             double min, double max) {
   if (i >= w.plain.size())
-    FailAtLine(src.file, line.number, "'" + line.words[0] + "' needs more numbers");
+    FailAtLine(src.file, line.number, Quoted(line.words[0]) + " needs more numbers");
   SourceLine fake{line.number, {line.words[0], w.plain[i]}};
-  return NumberWord(src, fake, 1);
+  return NumberWord(src, fake, 1, min, max);
+}
+
+// A position word and a length word of a shape's plain words.
+double At(const SourceText& src, const SourceLine& line, const ShapeWords& w, std::size_t i) {
+  return Plain(src, line, w, i, -limits::kCoordinate, limits::kCoordinate);
+}
+double Length(const SourceText& src, const SourceLine& line, const ShapeWords& w, std::size_t i) {
+  return Plain(src, line, w, i, 0, limits::kLength);
+}
+
+// A map column or row for the painting loop: the position is held within a cell
+// of the map's edges before it becomes an int, since a shape's box may lie far
+// beyond them (an empty one spans everything); which cells are painted is decided
+// by the shape itself.
+int CellNear(double v, int cells) {
+  if (!(v > -2)) return -2;  // also a position that is not a number
+  if (v > cells + 1) return cells + 1;
+  return int(v);
 }
 
 std::vector<Point> ToPoints(const std::vector<WidePoint>& wide) {
@@ -311,10 +346,14 @@ void PaintShapes(const std::vector<std::unique_ptr<Shape>>& shapes, const View& 
     int x0 = 0, y0 = 0, x1 = core::kMapColumns - 1, y1 = core::kMapRows - 1;
     if (!shape->everywhere) {
       const Box b = shape->Bounds();
-      x0 = std::max(x0, int(std::floor((b.minX - view.origin.x) * view.scale + view.centre.x)) - 1);
-      x1 = std::min(x1, int(std::ceil((b.maxX - view.origin.x) * view.scale + view.centre.x)) + 1);
-      y0 = std::max(y0, int(std::floor((b.minY - view.origin.y) * view.scale + view.centre.y)) - 1);
-      y1 = std::min(y1, int(std::ceil((b.maxY - view.origin.y) * view.scale + view.centre.y)) + 1);
+      const auto column = [&](double x) {
+        return (x - view.origin.x) * view.scale + view.centre.x;
+      };
+      const auto row = [&](double y) { return (y - view.origin.y) * view.scale + view.centre.y; };
+      x0 = std::max(x0, CellNear(std::floor(column(b.minX)), core::kMapColumns) - 1);
+      x1 = std::min(x1, CellNear(std::ceil(column(b.maxX)), core::kMapColumns) + 1);
+      y0 = std::max(y0, CellNear(std::floor(row(b.minY)), core::kMapRows) - 1);
+      y1 = std::min(y1, CellNear(std::ceil(row(b.maxY)), core::kMapRows) + 1);
     }
     for (int y = y0; y <= y1; ++y) {
       const double sy = (y - view.centre.y) / view.scale + view.origin.y;
@@ -328,15 +367,19 @@ void PaintShapes(const std::vector<std::unique_ptr<Shape>>& shapes, const View& 
   }
 }
 
+std::string TooManyShapes() {
+  return "more than " + std::to_string(limits::kShapes) + " shapes in one file";
+}
+
 std::unique_ptr<Shape> ParseShape(const SourceText& src, const SourceLine& line) {
   static const char* const kKinds[] = {"ground", "rect", "ellipse", "blob",     "polygon",
                                        "area",   "path", "copse",   "treeline", "text"};
   const std::string& kind = line.words[0];
   if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds)) return nullptr;
   if (line.words.size() < 2)
-    FailAtLine(src.file, line.number, "'" + kind + "' needs a ground code");
+    FailAtLine(src.file, line.number, Quoted(kind) + " needs a ground code");
   const auto code = CodeByName(line.words[1]);
-  if (!code) FailAtLine(src.file, line.number, "'" + line.words[1] + "' is not a ground code");
+  if (!code) FailAtLine(src.file, line.number, Quoted(line.words[1]) + " is not a ground code");
 
   ShapeWords w;
   for (std::size_t i = 2; i < line.words.size(); ++i) {
@@ -351,28 +394,34 @@ std::unique_ptr<Shape> ParseShape(const SourceText& src, const SourceLine& line)
                                          "crowns", "crown", "jitter", "size"};
   for (const auto& [key, value] : w.options)
     if (std::find(std::begin(kOptions), std::end(kOptions), key) == std::end(kOptions))
-      FailAtLine(src.file, line.number, "'" + key + "=' is not an option of a shape");
-  const std::uint32_t seed = std::uint32_t(OptionNumber(src, line, w, "seed", 1));
+      FailAtLine(src.file, line.number, Quoted(key + "=") + " is not an option of a shape");
+  const auto seed =
+      std::uint32_t(OptionInteger(src, line, w, "seed", 0, limits::kMaxSeed).value_or(1));
 
   std::unique_ptr<Shape> shape;
   if (kind == "ground") {
     shape = std::make_unique<GroundShape>();
     shape->everywhere = true;
   } else if (kind == "rect") {
-    shape = std::make_unique<RectShape>(Plain(src, line, w, 0), Plain(src, line, w, 1),
-                                        Plain(src, line, w, 2), Plain(src, line, w, 3));
+    // Read in order, so the message names the first bad word.
+    const double x0 = At(src, line, w, 0), y0 = At(src, line, w, 1);
+    const double x1 = At(src, line, w, 2), y1 = At(src, line, w, 3);
+    shape = std::make_unique<RectShape>(x0, y0, x1, y1);
   } else if (kind == "ellipse" || kind == "blob") {
-    const double wobble = kind == "blob" ? OptionNumber(src, line, w, "wobble", 0.12) : 0;
-    shape = std::make_unique<EllipseShape>(Plain(src, line, w, 0), Plain(src, line, w, 1),
-                                           Plain(src, line, w, 2), Plain(src, line, w, 3),
-                                           OptionNumber(src, line, w, "angle", 0), wobble, seed);
+    const double wobble =
+        kind == "blob" ? OptionNumber(src, line, w, "wobble", 0.12, 0, limits::kMaxWobble) : 0;
+    const double cx = At(src, line, w, 0), cy = At(src, line, w, 1);
+    const double rx = Length(src, line, w, 2), ry = Length(src, line, w, 3);
+    shape = std::make_unique<EllipseShape>(
+        cx, cy, rx, ry, OptionNumber(src, line, w, "angle", 0, -limits::kAngle, limits::kAngle),
+        wobble, seed);
   } else if (kind == "polygon") {
     shape = std::make_unique<PolygonShape>(ToPoints(PointWords(src, line, w, 0, 3, 0)));
   } else if (kind == "area") {
     const auto pts = ToPoints(PointWords(src, line, w, 0, 3, 0));
     shape = std::make_unique<PolygonShape>(Smooth<Point>(pts, true, 12, BlendPoint));
   } else if (kind == "path") {
-    const double width = Plain(src, line, w, 0);
+    const double width = Length(src, line, w, 0);
     const auto pts = Smooth<WidePoint>(PointWords(src, line, w, 1, 2, width), false, 12, BlendWide);
     std::vector<Point> centres;
     std::vector<double> radii;
@@ -382,11 +431,19 @@ std::unique_ptr<Shape> ParseShape(const SourceText& src, const SourceLine& line)
     }
     shape = std::make_unique<CorridorShape>(std::move(centres), std::move(radii));
   } else if (kind == "copse") {
-    const double cx = Plain(src, line, w, 0), cy = Plain(src, line, w, 1);
-    const double rx = Plain(src, line, w, 2), ry = Plain(src, line, w, 3);
-    const double crown = OptionNumber(src, line, w, "crown", 3);
-    const int crowns =
-        int(OptionNumber(src, line, w, "crowns", std::max(3.0, 2.5 * rx * ry / (crown * crown))));
+    const double cx = At(src, line, w, 0), cy = At(src, line, w, 1);
+    const double rx = Length(src, line, w, 2), ry = Length(src, line, w, 3);
+    const double crown =
+        OptionNumber(src, line, w, "crown", 3, limits::kMinCrown, limits::kMaxCrown);
+    const auto given = OptionInteger(src, line, w, "crowns", 1, limits::kCrowns);
+    // Without a count, enough crowns to cover the ellipse about two and a half times.
+    const double filling = std::max(3.0, 2.5 * rx * ry / (crown * crown));
+    if (!given && filling > limits::kCrowns)
+      FailAtLine(src.file, line.number,
+                 "the copse would have " + std::to_string(std::llround(filling)) +
+                     " crowns, more than " + std::to_string(limits::kCrowns) +
+                     " (give it crowns=N or bigger crowns)");
+    const int crowns = given ? *given : int(filling);
     Rng rng(seed);
     std::vector<Disc> discs;
     for (int placed = 0, tries = 0; placed < crowns && tries < crowns * 50; ++tries) {
@@ -397,10 +454,9 @@ std::unique_ptr<Shape> ParseShape(const SourceText& src, const SourceLine& line)
     }
     shape = std::make_unique<DiscsShape>(std::move(discs));
   } else if (kind == "treeline") {
-    const double spacing = Plain(src, line, w, 0);
-    const double crown = Plain(src, line, w, 1);
-    if (spacing <= 0) FailAtLine(src.file, line.number, "a tree line's spacing must be above 0");
-    const double jitter = OptionNumber(src, line, w, "jitter", crown * 0.6);
+    const double spacing = Plain(src, line, w, 0, limits::kMinSpacing, limits::kLength);
+    const double crown = Plain(src, line, w, 1, limits::kMinCrown, limits::kMaxCrown);
+    const double jitter = OptionNumber(src, line, w, "jitter", crown * 0.6, 0, limits::kMaxJitter);
     const auto pts =
         Smooth<Point>(ToPoints(PointWords(src, line, w, 2, 2, 0)), false, 12, BlendPoint);
     Rng rng(seed);
@@ -411,6 +467,10 @@ std::unique_ptr<Shape> ParseShape(const SourceText& src, const SourceLine& line)
       const double len = std::hypot(dx, dy);
       double t = carry;
       while (t <= len) {
+        if (discs.size() == std::size_t(limits::kCrowns))
+          FailAtLine(src.file, line.number,
+                     "the tree line would have more than " + std::to_string(limits::kCrowns) +
+                         " crowns (give it a wider spacing or a shorter line)");
         const double f = len > 0 ? t / len : 0;
         discs.push_back({pts[i].x + dx * f + rng.Between(-jitter, jitter),
                          pts[i].y + dy * f + rng.Between(-jitter, jitter),
@@ -424,11 +484,16 @@ std::unique_ptr<Shape> ParseShape(const SourceText& src, const SourceLine& line)
     if (w.plain.size() < 3 || w.plain[2].size() < 2 || w.plain[2][0] != '"')
       FailAtLine(src.file, line.number, "'text' takes x, y and a quoted text of digits");
     const std::string text = w.plain[2].substr(1, w.plain[2].size() - 2);
+    if (text.size() > limits::kTextChars)
+      FailAtLine(src.file, line.number,
+                 "'text' takes at most " + std::to_string(limits::kTextChars) + " characters");
     for (char c : text)
       if ((c < '0' || c > '9') && c != ' ')
         FailAtLine(src.file, line.number, "'text' draws digits and blanks only");
-    shape = std::make_unique<TextShape>(Plain(src, line, w, 0), Plain(src, line, w, 1), text,
-                                        OptionNumber(src, line, w, "size", 1));
+    const double x = At(src, line, w, 0), y = At(src, line, w, 1);
+    shape = std::make_unique<TextShape>(
+        x, y, text,
+        OptionNumber(src, line, w, "size", 1, limits::kMinTextSize, limits::kMaxTextSize));
   }
   shape->code = *code;
   if (auto it = w.options.find("only"); it != w.options.end()) {
@@ -438,7 +503,7 @@ std::unique_ptr<Shape> ParseShape(const SourceText& src, const SourceLine& line)
       const std::size_t comma = it->second.find(',', start);
       const std::string name = it->second.substr(start, comma - start);
       const auto c = CodeByName(name);
-      if (!c) FailAtLine(src.file, line.number, "'" + name + "' is not a ground code");
+      if (!c) FailAtLine(src.file, line.number, Quoted(name) + " is not a ground code");
       shape->over.set(*c);
       if (comma == std::string::npos) break;
       start = comma + 1;

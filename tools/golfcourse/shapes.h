@@ -55,5 +55,7 @@ void PaintShapes(const std::vector<std::unique_ptr<Shape>>& shapes, const View& 
 // Parses one shape line (ground, rect, ellipse, blob, polygon, area, path, copse,
 // treeline, text). Returns nothing when the line's first word is not a shape.
 std::unique_ptr<Shape> ParseShape(const SourceText& src, const SourceLine& line);
+// The message for a file with more than limits::kShapes shapes.
+std::string TooManyShapes();
 
 }  // namespace golfcourse

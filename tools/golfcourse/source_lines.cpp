@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "tools/golfcourse/course_file.h"
@@ -45,35 +46,53 @@ SourceText SplitSource(const std::string& file, const std::string& text) {
 }
 
 SourceText ReadSource(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) Fail(path, "cannot be read");
-  return SplitSource(path, std::string(bytes->begin(), bytes->end()));
+  const std::vector<std::uint8_t> bytes = ReadInputFile(path);
+  return SplitSource(path, std::string(bytes.begin(), bytes.end()));
 }
 
-double NumberWord(const SourceText& src, const SourceLine& line, std::size_t index) {
+namespace {
+
+// "(0-319)", or "(-1000 to 1000)" when the range starts below zero.
+std::string RangeText(double min, double max) {
+  const auto number = [](double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return std::string(buf);
+  };
+  return "(" + number(min) + (min < 0 ? " to " : "-") + number(max) + ")";
+}
+
+const std::string& WordAt(const SourceText& src, const SourceLine& line, std::size_t index) {
   if (index >= line.words.size())
-    FailAtLine(src.file, line.number, "'" + line.words[0] + "' needs more numbers");
-  const std::string& w = line.words[index];
+    FailAtLine(src.file, line.number, Quoted(line.words[0]) + " needs more numbers");
+  return line.words[index];
+}
+
+}  // namespace
+
+double NumberWord(const SourceText& src, const SourceLine& line, std::size_t index, double min,
+                  double max) {
+  const std::string& w = WordAt(src, line, index);
   double value = 0;
   const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
   if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(value))
-    FailAtLine(src.file, line.number, "'" + w + "' is not a number");
+    FailAtLine(src.file, line.number, Quoted(w) + " is not a number");
+  if (value < min || value > max)
+    FailAtLine(src.file, line.number, Quoted(w) + " does not fit " + RangeText(min, max));
   return value;
 }
 
 int IntegerWord(const SourceText& src, const SourceLine& line, std::size_t index, int min,
                 int max) {
-  if (index >= line.words.size())
-    FailAtLine(src.file, line.number, "'" + line.words[0] + "' needs more numbers");
-  const std::string& w = line.words[index];
+  const std::string& w = WordAt(src, line, index);
   int value = 0;
   const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+  if (ec == std::errc::result_out_of_range)
+    FailAtLine(src.file, line.number, Quoted(w) + " does not fit " + RangeText(min, max));
   if (ec != std::errc() || end != w.data() + w.size())
-    FailAtLine(src.file, line.number, "'" + w + "' is not a whole number");
+    FailAtLine(src.file, line.number, Quoted(w) + " is not a whole number");
   if (value < min || value > max)
-    FailAtLine(
-        src.file, line.number,
-        "'" + w + "' does not fit (" + std::to_string(min) + "-" + std::to_string(max) + ")");
+    FailAtLine(src.file, line.number, Quoted(w) + " does not fit " + RangeText(min, max));
   return value;
 }
 

@@ -22,8 +22,10 @@ SourceText SplitSource(const std::string& file, const std::string& text);
 // Reads and splits a file; fails when it cannot be read.
 SourceText ReadSource(const std::string& path);
 
-// Word parsers that fail with the file and line on bad input.
-double NumberWord(const SourceText& src, const SourceLine& line, std::size_t index);
+// Word parsers that fail with the file and line on bad input: a number (decimals
+// allowed) or a whole number, from `min` to `max`.
+double NumberWord(const SourceText& src, const SourceLine& line, std::size_t index, double min,
+                  double max);
 int IntegerWord(const SourceText& src, const SourceLine& line, std::size_t index, int min, int max);
 
 }  // namespace golfcourse

@@ -23,13 +23,13 @@ template <std::size_t N>
 std::array<std::uint8_t, N> FieldWord(const SourceText& src, const SourceLine& line) {
   std::array<std::uint8_t, N> out{};
   if (line.words.size() != 2)
-    FailAtLine(src.file, line.number, "'" + line.words[0] + "' takes one value");
+    FailAtLine(src.file, line.number, Quoted(line.words[0]) + " takes one value");
   const std::string& w = line.words[1];
   if (w.size() >= 2 && w.front() == '"') {
     const std::string text = w.substr(1, w.size() - 2);
     if (text.size() != N)
       FailAtLine(src.file, line.number,
-                 "'" + line.words[0] + "' text must be " + std::to_string(N) + " characters");
+                 Quoted(line.words[0]) + " text must be " + std::to_string(N) + " characters");
     for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<std::uint8_t>(text[i]);
     return out;
   }
@@ -45,7 +45,7 @@ std::array<std::uint8_t, N> FieldWord(const SourceText& src, const SourceLine& l
 
 core::MapOffset PositionWords(const SourceText& src, const SourceLine& line) {
   if (line.words.size() != 3)
-    FailAtLine(src.file, line.number, "'" + line.words[0] + "' takes a column and a row");
+    FailAtLine(src.file, line.number, Quoted(line.words[0]) + " takes a column and a row");
   const int column = IntegerWord(src, line, 1, 0, core::kMapColumns - 1);
   // Rows past the map are accepted as far as a 16-bit offset reaches, so that any
   // trailer a file holds can be written back.
