@@ -308,13 +308,20 @@ typing.addEventListener('input', function (event) {
 
 // Offline and installable: the worker keeps the page's files (sw.js, written by the
 // build with their digests). A new build's worker, once it has every file, waits;
-// the next visit hands it the page before the game's files are loaded, so the
-// files of one build are never mixed with another's.
+// the next visit hands it the page, which loads again as the new build, so the
+// files of one build are never mixed with another's. The browser may take its
+// time over the hand-over (seconds, on a busy machine): once the player has
+// pressed a key or touched the page, the page is not reloaded under them, and
+// the new build is the next visit's.
+var playerActed = false;
+['keydown', 'pointerdown', 'touchstart'].forEach(function (type) {
+  window.addEventListener(type, function () { playerActed = true; }, {capture: true, passive: true});
+});
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.getRegistration().then(function (registration) {
     if (registration && registration.waiting && navigator.serviceWorker.controller) {
       navigator.serviceWorker.addEventListener('controllerchange', function () {
-        location.reload();
+        if (!playerActed) location.reload();
       });
       registration.waiting.postMessage('take over');
     }

@@ -6,6 +6,7 @@
 
 #include "host/picture_layout.h"
 #include "host/window/host_keys.h"
+#include "host/window/late_wakeups.h"
 #include "host/window/speaker_audio.h"
 #include "host/window/speed_steps.h"
 #include "host/window/window_title.h"
@@ -74,6 +75,7 @@ WindowHost::WindowHost(const WindowOptions& options)
       muted_(options.mute),
       pauseInBackground_(options.pauseInBackground),
       colours_(options.colours) {
+  ForgiveLateWakeups();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
   }

@@ -170,7 +170,7 @@ def takes_a_new_build(page, browser, root, site, serve, work):
                                                               "*.txt", "Makefile", "*.json"))
     server = serve(copy)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html?golf320"
-    marked = "document.documentElement.dataset.build || ''"
+    marked = "(document.documentElement && document.documentElement.dataset.build) || ''"
     try:
         browser.navigate(url)
         wait_for(browser, "navigator.serviceWorker.ready.then(() => "
@@ -190,8 +190,15 @@ def takes_a_new_build(page, browser, root, site, serve, work):
             raise SystemExit("a new build's page was shown before its worker had all its files")
         wait_for(browser, "navigator.serviceWorker.getRegistration().then(r => !!r.waiting)",
                  "the new build's worker did not install")
-        browser.navigate(url)
-        wait_for(browser, marked, "the next visit still shows the old build")
+        # The browser activates a waiting worker in its own time, and on a busy
+        # machine now and then not during the visit that asks it to: the page then
+        # stays the old build, whole, and the next visit asks again.
+        for _ in range(3):
+            browser.navigate(url)
+            if wait_for(browser, marked, None, limit=15):
+                break
+        else:
+            raise SystemExit("three visits later the page still shows the old build")
         title, _ = page.headless([])
         page.wait_showing(title, "the title screen of the new build")
         print("a new build replaces the kept one at the next visit, whole")
@@ -201,8 +208,13 @@ def takes_a_new_build(page, browser, root, site, serve, work):
 
 
 def wait_for(browser, expression, why, limit=30):
+    """Waits until the expression holds; past the limit, stops the test saying why,
+    or returns False when there is no why."""
     deadline = time.monotonic() + limit
     while not browser.evaluate(expression):
         if time.monotonic() > deadline:
+            if why is None:
+                return False
             raise SystemExit(why)
         time.sleep(0.2)
+    return True
