@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The commands of the README: `make play`, `make test`, `make install`, `make deb`.
 #
 # The front door to the build: each target installs the Debian packages it needs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys from a key file first, then from the keyboard.
 #pragma once
 

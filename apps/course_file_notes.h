@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program says about the course files once the game is over and the
 // screen is back in text mode.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's files live: the course it reads and the folder of the files it
 // writes (the saved game and the top-ten tables).
 #pragma once

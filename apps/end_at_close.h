@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends a window session at the first keyboard check after the window was closed.
 #pragma once
 

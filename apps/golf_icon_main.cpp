@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // golf_icon: writes the programs' icon in the sizes given, as DIR/NxN/apps/NAME.png
 // (the layout of the desktop's icon theme); run by the build for the install.
 #include <cstdio>

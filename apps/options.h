@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's options: one table serves the command line, the settings file,
 // --help and the manual page.
 #pragma once

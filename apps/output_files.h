@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program was asked to write and read, through the host's one
 // write-whole routine (host/files/whole_file.h).
 #pragma once

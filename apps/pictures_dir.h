@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where Print Screen puts its pictures: the user's pictures folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program around the game: options, directories, the back end, the files asked
 // for. Shared by golf320 and golf640, which differ only in their build profile.
 #pragma once

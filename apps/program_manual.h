@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual of golf320 and golf640: their --help text and manual page, from the
 // options' table, the window's key table and the notes below.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apps/run_report.h"
 
 #include "apps/course_file_notes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program says about a run once the game is over and the screen is back
 // in text mode: the same lines after a window session, a headless run and a game
 // on the web page.

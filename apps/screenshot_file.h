@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture files of Print Screen: named for the program and the moment, never
 // written over an existing file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: where it lives, and how the window's changes go back into it.
 #pragma once
 

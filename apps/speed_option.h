@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed a program runs at, as --speed and the settings file write it and the
 // web page's address names it.
 #pragma once

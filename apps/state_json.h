@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state as JSON, for tests and for comparing sessions.
 #pragma once
 

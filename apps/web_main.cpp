@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on a web page: the program the page names (golf320 or golf640) over the
 // web back end, with the course preloaded into the page's files at /course and
 // the saved game and the top-ten tables in the browser's storage.

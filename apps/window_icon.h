@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' icon: the pin and flag on a green, drawn from the course's own art.
 #pragma once
 

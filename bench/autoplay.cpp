@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a whole round of a course headless, from the title to the card of the last
 // hole, with keys decided at each keyboard check from the game's state, and writes
 // the keys as a key file: bench/round.keys, which bench/round replays. One player,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a hole: the full render into video memory, the render with the scan-out
 // to RGBA pixels, and the hole file's load; beside them the memory-bandwidth floor
 // of a render, a memcpy of the 16,000 bytes it writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scan-out of a full 320 x 200 and a full 640 x 400 four-colour frame and of the
 // 80 x 25 text screen, each beside the memory-bandwidth floor of the same work:
 // copying as many bytes as the frame's pixels take.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice flag's pace: one pass of the shot panel's key wait on the range,
 // where each pass moves the flag a step, against a pass at a hole, and what that
 // makes of a lane (309 steps) and of the whole sweep (five lanes), on the virtual

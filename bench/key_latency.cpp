@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a key takes to change the picture of a window: presses a key through
 // the X server's test extension (as if typed), then reads the window's pixels
 // through shared memory again and again until they differ from before the press.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the scripted round, decided at each keyboard check from the game's
 // state: the title's answers, then for every stroke the club on the shot panel,
 // the face stopped at the direction planned and the power bar at the position

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plans the strokes of the scripted round: every club, face position and bar
 // position worth trying is tried on a scratch machine that holds a copy of the
 // game's state, with the game's own flight (and water drop) on the hole and its

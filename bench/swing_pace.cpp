@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of the swing: one step and one full turn of the club face, one step and
 // one full sweep of the power line, for every skill level with the Driver, the
 // 5 Iron and the Putter; then a 250-yard drive's flight on each map scale, and the

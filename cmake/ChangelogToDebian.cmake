@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads CHANGELOG.md, the project's one list of releases, for the build and the
 # Debian package.
 #

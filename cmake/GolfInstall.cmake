@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules shared by the programs and the course tool. Everything installed is
 # also a piece of the `programs` target (made in packaging/), which `make play`,
 # `make install` and `make deb` build instead of everything with the tests.

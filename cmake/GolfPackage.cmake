@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of `make deb` (CPack): the programs, the course, the manual
 # pages and the desktop's files, installed under /usr, depending on the runtime
 # libraries alone (found by dpkg-shlibdeps from the programs themselves).

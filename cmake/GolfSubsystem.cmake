@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the game: cmake/layers.txt says which units each unit may call.
 # Only its "unit: callees" lines concern the build; its "host" and "library" lines
 # are read by the layering test alone.

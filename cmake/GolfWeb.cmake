@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web build's settings (configured with emcmake, see the Makefile's `web`): the
 # game's libraries, the web back end and the page that runs golf320 and golf640 in
 # a browser (apps/web/page.cmake). The course is the one the native build made (its

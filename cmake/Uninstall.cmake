@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what an install put in place, by its manifest (MANIFEST), then the
 # package's own folders (PACKAGE: share/PACKAGE/course, share/PACKAGE,
 # share/doc/PACKAGE) when they are left empty; folders other software shares stay.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes PROGRAM's manual page (PROGRAM --manual) to PAGE, and gzipped to PAGE.gz
 # without a name or time in its header, so that the same page packs the same.
 get_filename_component(folder ${PAGE} DIRECTORY)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where each program's differences are chosen.
 #include "core/build_profile.h"
 

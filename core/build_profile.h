@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between the two programs, as plain data. Each program's profile is
 // made in one place (core/build_profile.cpp); the game, the tools and the tests
 // all take it from there.

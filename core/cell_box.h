@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest and largest row and column of a set of map cells: a green's box on
 // the hole map or on the green picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fourteen clubs, the five lies, and what each club reaches from each lie at
 // each skill level.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every game routine works on: the machine, the game's state and the build,
 // with what the port keeps of the run beside the game's record (core/session.h
 // makes all of it).

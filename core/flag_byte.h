@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's flags are bytes: 0xFF when set, 0 when clear (EscMenuActive,
 // BallLostFlag, CourseFileMissing, BlinkState and the run's notes alike).
 #pragma once

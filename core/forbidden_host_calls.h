@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's services that a routine of the game must never call: the emulated PC
 // gives the game its files, its console, its clock and its way back to DOS, and
 // TickCounter is its only chance. Each name below becomes a function-like macro

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameState: the one global record of the game, with every field the subsystems share.
 // It holds the game's fields and nothing else; what the port notes of a run for the
 // player lives beside it (core/run_notes.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two digits of the hole file's name (HOLEnn.DAT): the only selector of the
 // hole that LoadHoleFile decodes.
 #pragma once

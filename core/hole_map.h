@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one map buffer: the hole's 320 x 200 picture-and-terrain map and its trailer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the port notes of a run for the player, beside the game's own record: the
 // game itself says nothing when a file lets it down, but the program names the
 // file on standard error once the screen is back in text mode. Kept in the session

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the game, wired in one place: the emulated PC of a build over a back
 // end, a fresh GameState, the port's notes of the run and golf640's screen save,
 // and the context the game's routines take. The programs, the page, the course

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stroke number as it is shown: two characters, tens blank below ten.
 #pragma once
 

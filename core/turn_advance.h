@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Passing the turn from player to player and from hole to hole.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map arithmetic shared by the shot panel, the flight, the water drop and putting.
 #pragma once
 

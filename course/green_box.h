@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounding box of a green's cells, on the hole map or on the green picture.
 #pragma once
 

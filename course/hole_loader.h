@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a hole picture into the map buffer from its file, and the reading of a
 // course file (hole or green) that every load shares.
 #pragma once

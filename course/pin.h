@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pin of a hole: where the cup goes, which way the wind blows, and the flag.
 #pragma once
 

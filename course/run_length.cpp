@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "course/run_length.h"
 
 #include "core/forbidden_host_calls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course files' encoding: a sequence of (count, value) byte pairs, each
 // standing for `count` copies of `value`.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TerrainCodes: what each byte of the hole map is, as ground.
 #pragma once
 

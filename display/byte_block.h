@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying and writing blocks of screen bytes, as the widgets of the game do
 // directly in video memory.
 #pragma once

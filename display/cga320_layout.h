@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the 320 x 200 four-colour picture lies in video memory, and its colours.
 #pragma once
 

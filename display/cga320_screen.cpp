@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 320 x 200 four-colour build's drawing: one map cell a pixel, four pixels a
 // byte, even rows in the first bank of B800h and odd rows in the second.
 #include <algorithm>

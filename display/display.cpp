@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing operations both builds share; what differs goes to the build's Screen.
 #include "display/display.h"
 

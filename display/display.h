@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the hole map and text on the graphics screen. The same operations serve
 // both builds; each dispatches to the build's drawing back end where they differ.
 #pragma once

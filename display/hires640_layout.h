@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the 640 x 400 four-colour picture lies in video memory, and the colours of
 // a map cell drawn there as a block of 2 x 2 pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 640 x 400 four-colour build's drawing: each map cell a block of 2 x 2 pixels,
 // a map row two pixel lines in two of the four banks, the information box as five
 // lines of BIOS text, and a screen save of the whole 64 KiB frame buffer with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 320 x 200 build's hole information box: an 80 x 50 picture with the labels
 // HOLE, PAR, YD, HCAP and SHOT, digits stamped into it from an 8 x 6 font, copied
 // to the lower right corner of the screen.

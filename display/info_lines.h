@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 640 x 400 build's hole information box: five lines of text at columns 60-79
 // of screen rows 20-24, printed through the BIOS in place of the 320 x 200 build's
 // picture. The trailer's characters and StrokeDigits are written into the lines as

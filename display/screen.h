@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing back end of one build: the operations whose effect on the screen
 // differs between the 320 x 200 and the 640 x 400 programs. The free functions of
 // display/display.h do what both builds share and call these for the rest.

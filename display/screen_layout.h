@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each build keeps the screen areas that the game's widgets work on directly
 // (the shot panel's save area, the power bar), as data. The widgets are written
 // once over these descriptions; a build adds a table, not a copy of each widget.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text through the BIOS on the graphics screen, and straight into text memory.
 #include "display/display.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One player's turn on one hole, stroke by stroke from the tee.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice range: nineteen shots from one tee before the round.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round: every hole, every player in turn.
 #pragma once
 

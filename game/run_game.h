@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's top-level sequence: start-up, title screen, round, exit.
 #pragma once
 

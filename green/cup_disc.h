@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cup on the green picture: a disc of 29 cells around the cup's centre, written
 // with the pin code so that a ball resting on any of them is holed.
 #pragma once

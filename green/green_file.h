@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the close-up picture of the hole's green (GREENnn.DAT) into the map
 // buffer, over the hole map; the hole's trailer behind it stays.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying positions between the hole map and the close-up picture of its green:
 // the hole's green box is stretched onto the picture's, and on the way back the
 // whole picture is laid onto the hole's box widened by the picture's margins.

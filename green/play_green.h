@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The green: the close-up picture of the hole's green, putting on it, and the way
 // back to the hole when the ball leaves it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The putting loop: putt after putt on the green picture until the ball is in the
 // cup or off the putting surface.
 #pragma once

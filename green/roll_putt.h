@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll of one putt over the green picture, cell by cell in 64ths of a cell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slopes of the green picture: codes 01h-1Fh push a rolling ball.
 #pragma once
 

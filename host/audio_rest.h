@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When an audio output may rest: once the speaker has been silent, and every sample
 // played was silence, for a while. A resting output costs nothing (no requests for
 // samples), and it wakes at the speaker's next tone, in time for the tone's start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours the player sees: the PC's own, or one of the display's colour modes
 // (colour-blind-safe tables and the monochrome monitors of the time). A mode
 // changes only the picture shown; the game's colour numbers, video memory and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a paced back end shows the next frame: only when the picture or the text
 // cursor's blink phase has changed (or a redraw is asked for), and at most once a
 // display refresh. A change that comes too soon after the last frame is held back

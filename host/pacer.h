@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pacing the virtual clock to wall time: one fixed duration per turn. The window
 // and web back ends pace by it alike.
 #pragma once

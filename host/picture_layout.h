@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the picture goes in a window or on a page's canvas, and how it is scaled
 // there. The window and web back ends share it.
 #pragma once

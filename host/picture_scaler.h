@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaling the frame to the picture of a window or a canvas, sharply, redoing only
 // what changed.
 #pragma once

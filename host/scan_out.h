@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the adapter's memory and state into the picture a monitor shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's square wave for an audio output that asks for samples when it
 // needs them: the window's sound device and the page's Web Audio alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's square wave, rendered as audio samples for the host's outputs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the speaker played, written to a WAV file as the run goes on.
 #pragma once
 

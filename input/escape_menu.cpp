@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/escape_menu.h"
 
 #include "core/flag_byte.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The escape menu: Esc during play offers to save the round, end the game or go
 // on playing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All keyboard input of the game: the key reader with its blinking marker and the
 // key poller, both serving the hot keys on the spot.
 #pragma once

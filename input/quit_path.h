@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quit path: the one orderly way out of the game from any depth.
 //
 // Esc at a title question, a course file lost in the middle of a turn (a green

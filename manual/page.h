@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program's manual, described once: its --help text and its manual page are both
 // written from this, so the two cannot tell different stories.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which pixel lines of the picture changed, and which columns of each, since the
 // back end that shows the screen last looked: it then scans out, scales and sends
 // only those, instead of the whole picture to find what differs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DOS console calls: character output and buffered line input.
 #include "platform/pc.h"
 

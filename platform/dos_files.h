@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DOS file control block calls, over ordinary files in the game's directory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character shapes of the emulated adapter's ROM font.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 16 character shapes of the emulated adapter: the 80 x 25 text grid of
 // the 640 x 400 graphics screen and the text modes of the 640 x 400 build.
 //

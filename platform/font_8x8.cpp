@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 8 character shapes of the emulated adapter: the text of the 320 x 200
 // graphics screen (40 x 25 cells) and of the text modes in the 320 x 200 build.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a font's glyph table from pixel art written in the source.
 //
 // The glyphs are drawn as text so a reader sees their shapes: each band holds

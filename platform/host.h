@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one seam between the emulated PC and the machine it runs on: a back end
 // implements platform::Host, and that is all it implements. It paces the virtual
 // clock against the host's time, supplies the keyboard's keys and hears every

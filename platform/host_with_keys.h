@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A back end whose keys are wrapped: a key file played before the keyboard, a
 // recorder writing them down, the end of a session at the check after a close.
 #pragma once

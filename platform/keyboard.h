@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys as DOS delivers them, and where they come from.
 #pragma once
 

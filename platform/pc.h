@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated PC: everything the game may reach of the machine.
 //
 // The game calls DOS, the BIOS and the hardware only through this class. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An observer of the IN and OUT instructions the game executes, so that a test can
 // check the exact sequence a routine programs into the hardware.
 #pragma once

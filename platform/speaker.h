@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interval timer's channel 2 and the speaker gate; every change of what they
 // play is passed to the listeners (the back end first, then recorders).
 #pragma once

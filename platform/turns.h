@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Virtual time of the emulated PC, counted in busy-wait turns.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated BIOS video services and the display adapter's registers.
 #pragma once
 

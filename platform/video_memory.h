@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated display adapter's memory: two 32 KiB windows of bytes.
 #pragma once
 

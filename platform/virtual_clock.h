@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated PC's clock: a count of busy-wait turns since power-on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: SAVEGOLF.DAT in the data folder, written from the escape menu
 // and read back at the next start.
 #pragma once

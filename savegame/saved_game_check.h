@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check that a saved game found at start-up can be resumed, and what the
 // program says about one that cannot.
 #pragma once

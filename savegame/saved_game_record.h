@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game's record: 332 bytes, laid out as the game has always written
 // them, so files from either side stay readable by the other.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the scorecard, built as the characters PrintAt shows. A byte with
 // the highlight bit set is shown in colour 2.
 #pragma once

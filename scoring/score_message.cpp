@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scoring/score_message.h"
 
 #include "core/forbidden_host_calls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words shown over the picture when a player holes out.
 #pragma once
 

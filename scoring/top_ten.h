@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-ten table of the skill level, shown at the end of a player's round.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-ten table of one skill level, as its file holds it: one record of 256
 // bytes with ten entries of 25 bytes (name, score, three bytes printed after them)
 // and six bytes kept as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the hidden spreadsheet page, and where its numbers go.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden spreadsheet that F9 puts over the golf course at any key wait.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page that F1 shows at any key wait.
 #pragma once
 

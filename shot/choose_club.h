@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shot panel: the player picks the club for the next stroke.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shot/club_face.h"
 
 #include "course/geometry.h"

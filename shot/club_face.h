@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Aiming: the club face turns around the ball until a key stops it.
 #pragma once
 

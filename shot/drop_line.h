@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line a ball in the water is dropped along: from the cup through the spot
 // where the ball came down, on away from the cup, so that the water stays between
 // the dropped ball and the cup.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The club face: the 32 positions it turns through around the ball, each with the
 // direction a shot takes when the face is stopped there.
 #pragma once

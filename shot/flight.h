@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ball's flight over the hole map, from the swing's direction and shot length
 // to where the ball comes to rest.
 #pragma once

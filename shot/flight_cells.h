@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flight distances in whole map cells and their squares, in the 16-bit unsigned
 // arithmetic the flight is counted in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lie of the ball, from the ground under it.
 #pragma once
 

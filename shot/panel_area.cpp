@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shot/panel_area.h"
 
 #include "display/byte_block.h"

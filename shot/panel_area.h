@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture under the shot panel, kept while the panel (or a message printed in
 // its area) covers it.
 #pragma once

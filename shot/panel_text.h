@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shot panel as it is printed: eleven rows of 18 characters from text row 14,
 // column 0, in the bottom-left corner of the hole picture.
 #pragma once

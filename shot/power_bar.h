@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Striking: a red line grows along the bottom-right corner of the screen while the
 // ball blinks, until a key stops it; its length sets the shot's length.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice flag: a figure painted in pin cells that crawls across the upper
 // half of the practice range while the shot panel waits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shot length a stop of the power bar gives, in yards.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emptying the keyboard before a stage of the stroke begins.
 #pragma once
 

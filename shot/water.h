@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ball that came down in the water: dropped behind the hazard with a penalty
 // stroke, or out of bounds when no drop point can be found on the map.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distance from the ball to the cup that the shot panel shows.
 #pragma once
 

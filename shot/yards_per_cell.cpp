@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shot/yards_per_cell.h"
 
 #include "core/forbidden_host_calls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's scale: how many yards one map cell stands for on the hole loaded.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two sound effects: single tones that sound whatever the music setting.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tones and tunes on the PC speaker, driven by channel 2 of the interval timer.
 //
 // Every sound is timed by busy-waits and blocks until it has ended; each call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's three tunes, as tables the speaker plays entry by entry.
 #pragma once
 

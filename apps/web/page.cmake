@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page: golf.js, golf.wasm and golf.data (the course) beside index.html in
 # the build folder, which is the whole site.
 set(page_dir ${CMAKE_BINARY_DIR})

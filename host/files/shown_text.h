@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside the program (a command-line value, a line of a key file, a
 // file name) as a message shows it: printable, and short enough for one line, so
 // that a name holding terminal control sequences can neither retitle nor clear

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program writes and reads whole: one routine for every output, so
 // each gets the same guarantees.
 //

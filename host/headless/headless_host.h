@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless back end: no window, no audio, the clock unthrottled, the keys those
 // it is given (a key file's, a test's), or none.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's side of the web back end (host/web/web_host.cpp): the canvas,
 // the keyboard, Web Audio, the waits that hand the processor back to the page, and
 // the program's files kept in the browser's storage (IndexedDB).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A web page's keyboard as the PC's: which key events become which DOS keys.
 #pragma once
 

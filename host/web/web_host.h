@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web back end: the emulated PC's screen on a page's canvas, its clock paced to
 // wall time, the page's keyboard as the PC's, the speaker through Web Audio.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's keyboard as the PC's: which host key presses become which DOS keys.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/window/late_wakeups.h"
 
 #if defined(GOLF_WINDOW_X11)

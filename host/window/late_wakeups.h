@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A wake-up SDL sends to the window when an event comes in during a wait for
 // events, and which the X server may carry out after the window has been closed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size a window really has on the display. It may differ from the size SDL
 // takes it to have: without a window manager to carry out a full-screen request,
 // SDL counts the window as the desktop's size while it stays as it was, and keeps

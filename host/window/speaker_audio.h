@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker on the host's audio device: a pull model driven by the device.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window back end: the emulated PC's screen in a window, its clock paced to
 // wall time, the host's keyboard as the PC's, the speaker on the host's audio.
 #pragma once

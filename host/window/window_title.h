@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's title says: the product, the program, and what is not as usual.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale the player gave the window by resizing it, told apart from what the
 // window manager does with its size on its own.
 #pragma once

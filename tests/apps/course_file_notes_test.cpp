@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines the program writes to standard error about course files that ended the
 // round.
 #include "apps/course_file_notes.h"

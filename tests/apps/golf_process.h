@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built golf320 started as a script starts it, for the end-to-end tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What golf320 reads, and how it starts, given bad things: key files that are not
 // files, course files that cannot be read, a relative XDG_DATA_HOME, no display.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files golf320 writes, tried as a careless user and an attacker would: devices
 // and standard output as outputs, planted links, a full disk, kill -9 in the middle
 // of a recording, and many runs at once on one data folder.

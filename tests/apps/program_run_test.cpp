@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program run as a player or a script runs it: headless, on a small
 // fixture course in a temp folder.
 #include <gtest/gtest.h>

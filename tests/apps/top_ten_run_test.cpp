@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-ten table at the end of a whole round: the user's copy of the table (each
 // program's own) is the one played with, a table the disk will not take is named
 // on standard error, and a program killed at any point of the table's write leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // golf320 run under ptrace, stopped as each of its file calls begins and as it
 // returns: a test can kill it with SIGKILL at any of these points, as a crash
 // would, and then look at what is left on the disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour of every kind of cell, drawn by RenderHole and read back from video
 // memory: the table row by row, with the patterns' positions.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 640 x 400 build's drawing, read back from video memory through the bank
 // layout written out again here: map cells as 2 x 2 blocks, the redraw of a group,
 // the marker, the information box's text lines, and the screen save with its mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the 320 x 200 four-colour picture back out of the emulated video memory,
 // for tests: the layout written out again here so the tests check the drawing
 // against it rather than against the drawing's own helpers.

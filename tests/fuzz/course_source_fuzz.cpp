@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a course tool's hole source, optionally followed by a
 // line "---" and the source of its green. Besides crashes, sanitizer reports and
 // any exception other than the tool's own input error, it checks what the parser

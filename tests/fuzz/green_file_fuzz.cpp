@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a green file, loaded as the game loads GREEN12.DAT for
 // hole 12 (the DOS layer's records, then the run-length decoder into the picture's
 // 64,000 cells with the hole's trailer kept), then a putt rolled over whatever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a hole file, loaded as the game loads HOLE01.DAT (the
 // DOS layer's open and 128-byte records, then the run-length decoder). Besides
 // crashes and sanitizer reports it checks the result: a file whose pairs fill the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a key file. Besides crashes and sanitizer reports it
 // checks what the parser promises: a file it accepts is written back by KeyName
 // into a file that parses to the same keys, every count is within the limit, and

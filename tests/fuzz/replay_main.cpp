@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over the files given (folders: every file in them), for builds
 // without libFuzzer: the targets stay compiled, and their seeds and any input that
 // once found a fault are tried on every test run.

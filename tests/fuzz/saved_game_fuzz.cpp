@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as SAVEGOLF.DAT, found at start-up as the game finds it
 // (taken under the run's own name, the DOS layer's open, the record read, the
 // check), and a round resumed from it

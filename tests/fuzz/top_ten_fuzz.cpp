@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a top-ten table file, read, entered into and shown as
 // the game does at the end of a round (ShowTopTen through the DOS layer, the name
 // typed into a DOS input line, the 250 bytes of the entries printed through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same round played by golf320 and golf640 gives the same ScoreTable: the rules
 // are the same, only the pictures and the pace differ. A player aims every stroke
 // at the cup and strikes it about as far as the cup lies; golf320 plays first, a

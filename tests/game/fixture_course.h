@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small hand-made course for the game-flow tests: plain fairway holes whose
 // trailers tell them apart, written into a rig's game directory.
 #pragma once

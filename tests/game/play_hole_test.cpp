@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's hole stroke by stroke: holed, out of bounds, water, the stroke count.
 #include "game/play_hole.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice on the range: nineteen shots from the tee with the wind turning on, the
 // ball's rest counting for nothing, and the title again afterwards.
 #include "game/practice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round: turn order, pin and wind per hole, and its two ends.
 #include "game/round.h"
 

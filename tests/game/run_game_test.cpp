@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the quit path and the exit step.
 #include "game/run_game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game through the game flow: a save from the escape menu during a turn,
 // the next start going straight into that turn, a round that is over, and saved
 // games that cannot be resumed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen's lines and its four questions.
 #include "game/title_screen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stroke count's digits and the passing of the turn.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cup written on the green picture: 29 cells, cut off at the picture's edges.
 #include "green/cup_disc.h"
 

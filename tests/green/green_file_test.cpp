@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The green file: named by the hole's digits, decoded over the hole map with the
 // trailer kept, and a missing or short one ending the round.
 #include "green/green_file.h"

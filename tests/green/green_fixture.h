@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holes, green pictures and keys for the green's tests: small hand-made pictures
 // written into a rig's game directory or straight into its map buffer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying positions between the hole and the green picture: the rounding, the
 // stretch onto the picture's box, the widened box of the way back, and positions
 // that would fall off the boxes or the map.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The green from a stroke that came to rest on it to the cup, or back to the hole.
 #include "green/play_green.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The putting loop: each putt counted first, the Putter's settings, and what the
 // resting cell says: the cup, the surface again, a penalty, or off the green.
 #include "green/putting.h"

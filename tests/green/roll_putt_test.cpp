@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll of a putt: its length from the bar, its pace on flat green, the slowing
 // wait, the cup's drop, the picture's edges and the slopes' pushes.
 #include "green/roll_putt.h"

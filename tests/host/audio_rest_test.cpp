@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's sound rests after a while of silence and wakes at the next tone: never
 // while a tone sounds or its last samples fade, never woken by the speaker going off.
 #include "host/audio_rest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A back end that scans out and scales only what the record of changed lines marks
 // shows, frame after frame, the same picture as one that redoes everything; and it
 // sends no picture rows or columns that did not change.

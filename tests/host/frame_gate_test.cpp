@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a paced back end shows a frame: on a change of the picture or the cursor's
 // phase, or a redraw, at most once an interval, a change held back in between.
 #include "host/frame_gate.h"

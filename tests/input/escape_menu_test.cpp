@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The escape menu opened by Esc at the key poller: resume, kill and save.
 #include "input/escape_menu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // golf640's escape menu: resuming sets the saved video mode again (its screen
 // restore does) and brings back the identical frame buffer, both windows of it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key reader with its blinking marker, and the key poller.
 #include "input/key_input.h"
 

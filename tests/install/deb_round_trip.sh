@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of `make deb`: it depends on runtime libraries only, unpacks
 # into a scratch root where the installed game runs headless on the installed
 # course, and lintian finds no error in it (when lintian is there).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make install` into a scratch root, as a user with DESTDIR does: every file in its
 # place, the desktop entries and metainfo valid, the installed programs started
 # from another folder on the installed course (the same screen as the build's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the architecture by its includes, against cmake/layers.txt:
 #  - every folder that holds C++ sources lies in a unit of the table;
 #  - each unit includes only itself and the units its line names;

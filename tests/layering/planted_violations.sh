@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the layering check: plants one violation per case in a copy of the
 # project's sources and expects check_layering.sh to fail with a line that names
 # the planted file and says what is wrong. The untouched copy must not print that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves core/forbidden_host_calls.h: a game .cpp that includes the host's own
 # headers and the emulated PC's, then the forbidden-calls header last, compiles
 # cleanly; the same file with one host call planted fails to compile, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages as man(1) shows them: the formatter has nothing to complain of,
 # and every option --help lists is on the page.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the picture's changed lines: each byte of video memory lands on the
 // line and columns the mode shows it at, bytes the picture does not show mark
 // nothing, and what changes the whole picture marks all of it.

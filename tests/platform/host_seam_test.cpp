@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC's one seam: the back end paces it, gives it its keys and hears its
 // speaker before any other listener; HostWithKeys puts wrapped keys in the back
 // end's place and leaves it everything else.

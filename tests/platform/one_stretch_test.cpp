@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A redraw done as one stretch costs what its bytes cost, and the host paces once,
 // after the last byte, so it never shows or waits on a half-drawn picture.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that meet real faults: a full disk and a read-only data folder, through
 // the DOS files' write seam and for real, and a program killed at every file
 // call of the save. Each runs the escape menu's save in a child process, which is

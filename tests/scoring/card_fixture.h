@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards to show: a player's holes as the ScoreTable holds them, and the turn that
 // has just ended on the last of them.
 #pragma once

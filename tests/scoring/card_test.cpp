@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card a player reads after the turn: its lines, sums and colours.
 #include <gtest/gtest.h>
 

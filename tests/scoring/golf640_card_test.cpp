@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // golf640's scorecard and top-ten table: drawn in the 320 x 200 mode exactly as
 // golf320 draws them, with the game's mode 9 set again after the card's key, and F1
 // during them coming back to them.

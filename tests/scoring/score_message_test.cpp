@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words over the picture when a player holes out, by strokes against par.
 #include <gtest/gtest.h>
 

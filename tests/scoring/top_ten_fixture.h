@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Top-ten tables to play against, laid out as the course ships them: each entry's
 // three trailing bytes a blank, CR and LF, so every entry stands on a line of its
 // own, and six bytes at the end the game must write back as it read them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The merge that puts one run's new entry into the table another run has written
 // since: the entry the step inserted is found and put in by the step's own rules.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-ten table at the end of a round: the name asked for, the total entered
 // where it belongs, the table written back and shown; the file never created and
 // the table of another skill level never touched; a table that cannot be written.

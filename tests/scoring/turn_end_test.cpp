@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a turn: the score recorded, the tune, the turn passed on, the key wait.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game screen for the hot-key screens to come back to: the title palette, a drawn
 // picture, a prompt with the cursor after it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // golf640's hot-key screens come back to the mode they were called from (the
 // screen restore sets it), with the remembered palette and the whole frame buffer.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The club face: drawn and erased around the ball, clipped at the map's edges,
 // turned until a key stops it, and turned again after "C".
 #include "shot/club_face.h"

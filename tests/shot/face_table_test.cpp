@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The club face's 32 positions.
 #include "shot/face_table.h"
 

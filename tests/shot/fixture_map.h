@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small hole maps for the flight and water tests: all fairway, with the cells a
 // case needs painted in, and the marker plus written out again here so that the
 // tests check the marker against it rather than against the drawing's own code.

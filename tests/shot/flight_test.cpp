@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ball's flight on small fixture maps: distances, the map's edge, strikes on
 // trees and the flagstick, the pin cells, the cup, and the pace of the steps.
 #include "shot/flight.h"

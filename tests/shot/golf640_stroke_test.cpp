@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stroke on golf640's screen: the picture under the shot panel put back in all
 // four banks, the power bar's bytes on the bottom four lines with its 640
 // positions, the shot length from half the position, and the swing's pauses.

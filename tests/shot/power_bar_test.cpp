@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power bar: its bytes, its wrap with the tone, the blinking ball, the pace and
 // the shot length it gives.
 #include "shot/power_bar.h"

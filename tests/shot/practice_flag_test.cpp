@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice flag: its figure and lanes, the ground it hands back behind it, the
 // screen at every fourth step, and the shot panel's wait that moves it.
 #include "shot/practice_flag.h"

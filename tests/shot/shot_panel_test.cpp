@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shot panel: its text, the highlight under the arrow keys, the choice and the
 // picture put back.
 #include <gtest/gtest.h>

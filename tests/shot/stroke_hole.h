@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One hole for the stroke's tests, drawn on the play screen of a rig.
 #pragma once
 

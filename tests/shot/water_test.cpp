@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ball in the water: where the drop line puts it, when it is out of bounds
 // instead, the splash message and its pause, and the penalty stroke.
 #include "shot/water.h"

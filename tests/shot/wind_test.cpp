@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step's wind on its own: when it acts, and what one push does to the speed
 // and sign of an axis.
 #include "shot/wind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording the port instructions a sound routine executes, and the two build
 // timings the routines are run under.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound routines write to the timer and the speaker gate, instruction by
 // instruction, and how long the speaker stays open.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the tunes last, with the music on and off, and where a table ends.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The green tune as it is heard: played on the emulated PC, recorded to a WAV file,
 // and its notes measured back from the samples by their zero crossings.
 #include <gtest/gtest.h>

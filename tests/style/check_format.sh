@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ source file of the tree is formatted as .clang-format says: the
 # check runs clang-format over them all and fails naming each file it would
 # change. The style was set with clang-format 14 (Debian 12's), whose choices

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cases of a table of cases as gtest shows them: by their `name` field, in its
 // messages and in the names of a parameterised test's cases.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Devices for tests that give one as an output. Run as root, a test gets its own
 // node of the device in its temp folder, so that a fault that replaced the device
 // by a file would spoil only that copy and never the machine's /dev/null.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as tests read and write them: a file's bytes or text, a folder's names.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both 32 KiB windows of the emulated video memory, B800h then A800h: the whole
 // frame buffer of the 640 x 400 mode, for tests that compare screens.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole emulated machine for tests: the headless back end, scripted keys, a
 // fresh game directory and a fresh session (GameState, notes) made as the
 // programs make theirs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the emulated adapter's memory the way a monitor would, for the tests:
 // pixel colours from the documented frame-buffer layouts, and text cells.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading text back from the four-colour graphics screens, as a player reads it:
 // each text cell (8 x 8 in the 320 x 200 mode, 8 x 16 in the 640 x 400 mode) is
 // matched against the adapter's font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display's colour modes: the colour arithmetic they are chosen by, the
 // colour-blind tables against every set of colours the game shows together, the
 // monitors' order of brightness, and the sets against the game's own screens.

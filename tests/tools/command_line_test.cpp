@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool as a user runs it: exit status, messages, and no half-written output.
 #include <gtest/gtest.h>
 

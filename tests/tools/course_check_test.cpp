@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `check` on the bundled course, and on copies of it that break one rule each.
 #include "tools/golfcourse/course_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hole and green files: the encoder's pairs, read back by the game's own loader.
 #include "tools/golfcourse/course_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course source: its errors, the slopes a green gets, the measured line of
 // play, and the empty top-ten table's layout on the screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's inputs that cannot be used, as the game's own reader refuses them: a
 // FIFO (which would wait for a writer for ever), a device (a link to /dev/zero
 // reads without end), a file larger than the game opens, and a picture whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file drawn in the false-colour view and painted back in gives the same file.
 #include <gtest/gtest.h>
 

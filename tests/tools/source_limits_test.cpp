@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course source's limits: every number of a shape or a green line is held to
 // a range, counts of crowns, points and shapes are capped, and a message shows at
 // most a short, escaped piece of the text it quotes. Each case is one bad line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour arithmetic for choosing the display's colour modes: sRGB to CIELAB, the
 // CIEDE2000 difference, and how a viewer with a colour-vision deficiency sees a
 // colour.

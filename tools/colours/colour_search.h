@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search that chooses a colour-blind mode's table: the sixteen colours, as
 // near the PC's own as can be, such that every two colours shown together differ
 // by at least a CIEDE2000 of `required` both to normal vision and to the viewer

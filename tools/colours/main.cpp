@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // golfcolours: makes and checks the display's colour modes.
 //
 //   golfcolours tables                  the tables as C++, for host/colour_modes.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each colour mode's table as the search and the monitors' model make it, and what
 // each measures.
 #pragma once

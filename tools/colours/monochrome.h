@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monochrome monitors: each of the sixteen colours as one brightness of the
 // phosphor, in the order a composite monochrome monitor showed them.
 #pragma once

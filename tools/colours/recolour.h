@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in the PC's colours shown as a colour mode shows them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours the game shows on one screen together, as colour numbers 0-15 of
 // the adapter: every pair within one of these sets must be told apart.
 #pragma once

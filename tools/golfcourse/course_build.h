@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a course folder from its source folder.
 //
 // The source holds hole00.txt (the title picture), hole01.txt-hole18.txt with

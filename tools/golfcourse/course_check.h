@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of a course folder: everything the game relies on about its files
 // and never checks itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hole and green files on disk: decoding them as the game's loader does, encoding
 // a map into the fewest pairs, and writing files whole or not at all.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the game carries positions between a hole and the close-up of its green:
 // the green boxes of both pictures and the two mappings, taken from the game's
 // own routines, so that the tool sees what the game will see.

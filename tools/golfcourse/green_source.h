@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A green's source: how its close-up is drawn from the hole and how the putting
 // surface lies.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hole's source: its trailer lines and the shapes of its map in painting order.
 #pragma once
 

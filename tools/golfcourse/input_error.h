@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fault in the tool's input: a file that is missing, unreadable or wrong. The
 // message is one line naming the file and the place in it (the name's control
 // bytes escaped and a long name shortened, as every message of the game shows a

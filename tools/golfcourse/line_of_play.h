@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line of play of a hole: the way a player takes from the tee to the centre of
 // the green, through the corner of a dogleg, measured in map cells.
 //

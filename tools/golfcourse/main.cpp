@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // golfcourse: builds, draws, imports and checks the game's course files.
 #include <csignal>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture painted in the false-colour palette becomes a hole or green file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the tool's pictures as PNG files, one pixel per map cell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a hole for its green in regulation with the game's own flight: whether a
 // player can reach the green from the tee in par - 2 strokes at all.
 #pragma once

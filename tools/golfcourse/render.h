@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of course files: as golf320 draws them, or in the false-colour view.
 #pragma once
 

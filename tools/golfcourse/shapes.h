@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes a course is drawn with, painted in order onto a 320 x 200 map of
 // ground codes. A shape knows which points it covers; painting asks that of the
 // centre of every cell, so the same shapes can be painted at the hole's own scale

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranges and counts a course source is held to. A map is 320 x 200 cells and
 // a shape may reach past its edges, but a number far beyond any map is a mistake;
 // and no line may make more than a moment's work or a few kilobytes of crowns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course source's text files: lines of words, '#' starting a comment, words in
 // double quotes kept whole.
 #pragma once

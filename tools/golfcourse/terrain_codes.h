@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ground codes of the hole map and the green picture, by the names a course
 // designer writes them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The false-colour view of a map: one flat colour per ground code, so that a map
 // can be painted in any image editor and read back exactly.
 #pragma once

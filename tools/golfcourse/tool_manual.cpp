@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/golfcourse/tool_manual.h"
 
 #include "tools/golfcourse/terrain_palette.h"

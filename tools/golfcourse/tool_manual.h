@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course tool's --help text and manual page, from one description.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty top-ten table as a new course ships it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 18 bytes after the hole map: hole number, par, yards, handicap as the
 // characters the information box shows, the four cup candidates and the tee.
 #pragma once

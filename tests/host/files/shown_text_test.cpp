@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names as messages show them: escaped as every quoted text is, and a long one
 // cut in its middle so that the folder's start and the file's own name stay.
 #include "host/files/shown_text.h"

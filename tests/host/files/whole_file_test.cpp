@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one write-whole routine every output goes through, and the reading of files
 // that must be regular ones.
 #include "host/files/whole_file.h"

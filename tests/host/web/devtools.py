@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small client of Chromium's DevTools protocol, with the standard library only.
 
 Chromium is started headless with --remote-debugging-pipe: it reads the protocol's

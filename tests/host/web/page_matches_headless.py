@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's web page, in headless Chromium, shows what the headless runs of the
 same keys show, for golf320 and for golf640, and keeps each program's saved game
 across a reload, apart from the other's.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The colour modes in a real window: what the player sees changes, the game does not.
 #
 # On a virtual X screen golf320 starts with --colours green at the first title

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares what a window showed with the headless run of the same keys.
 
   compare_screens.py screens CAPTURE.xwd HEADLESS.png   the window's picture

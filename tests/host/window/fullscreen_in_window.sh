@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alt+Enter twice shows the whole picture at every step, whatever the window
 # manager makes of the full-screen request, and leaves the settings file alone.
 #

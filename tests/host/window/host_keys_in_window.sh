@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's own keys and the pause in the background never reach the game, and
 # what the player changes in the window is there at the next start.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # golf320 in a real window on a virtual X screen shows what the headless run of the
 # same keys shows.
 #

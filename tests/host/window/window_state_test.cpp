@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows and keeps of its own state: the speed steps, the title, the
 // scale the player gave it.
 #include <gtest/gtest.h>
