@@ -24,37 +24,9 @@ manager=$4
 here=$(cd "$(dirname "$0")" && pwd)
 tools=(Xvfb xdotool xwd python3)
 [ "$manager" = openbox ] && tools+=(openbox)
-for tool in "${tools[@]}"; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-manager_pid=""
-golf_pid=""
-cleanup() {
-  [ -n "$golf_pid" ] && kill "$golf_pid" 2>/dev/null || true
-  [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "$1"; [ -f "$work/window.err" ] && cat "$work/window.err"; exit 1; }
-
-wait_for() {
-  local limit=$1
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+. "$here/x_session.sh"
+need_tools "${tools[@]}"
+start_xvfb 1600x1200
 if [ "$manager" = openbox ]; then
   # No key bindings: the desktop's own would take Print Screen (running.md).
   printf '%s\n' '<?xml version="1.0"?>' '<openbox_config xmlns="http://openbox.org/3.4/rc">' \

@@ -24,42 +24,13 @@ golf=$1
 course=$2
 golf640=$3
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool xwininfo xprop python3; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-golf_pid=""
-cleanup() {
-  [ -n "$golf_pid" ] && kill "$golf_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "$1"; [ -f "$work/window.err" ] && cat "$work/window.err"; exit 1; }
-
-wait_for() {
-  local limit=$1
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
-
-for d in window replay; do
-  mkdir -p "$work/$d"
-  cp "$course"/*.DAT "$course"/*.dat "$work/$d"/
-done
+. "$here/x_session.sh"
+need_tools Xvfb xdotool xwininfo xprop python3
+copy_course window replay
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 settings=$XDG_CONFIG_HOME/golf320/settings.ini
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1280x1024
 root_window=$(xwininfo -root | awk '/Window id:/ { print $4 }')
 
 # Starts the program $program (golf320 unless set) with the options given, sets

@@ -19,42 +19,10 @@ set -euo pipefail
 golf=$1
 course=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool xwd python3; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-golf_pid=""
-cleanup() {
-  [ -n "$golf_pid" ] && kill "$golf_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits up to $1 seconds for the command in the rest of the arguments to succeed.
-wait_for() {
-  local limit=$1
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.2
-  done
-}
-
-# A copy of the course for each run, so no run can see another's files.
-for d in window replay closed; do
-  mkdir -p "$work/$d"
-  cp "$course"/*.DAT "$course"/*.dat "$work/$d"/
-done
-
-# Xvfb picks a free display itself and tells it through descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+. "$here/x_session.sh"
+need_tools Xvfb xdotool xwd python3
+copy_course window replay closed
+start_xvfb 1280x1024
 echo "virtual screen $DISPLAY"
 
 # A settings folder of its own: the user's settings cannot change the window.
