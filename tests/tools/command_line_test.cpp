@@ -10,27 +10,14 @@
 #include <string>
 
 #include "tests/support/temp_dir.h"
+#include "tests/tools/tool_run.h"
 
 namespace tools_command_line_test {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string output;  // stdout and stderr together
-};
-
-Outcome Golfcourse(const std::string& args) {
-  const std::string command = std::string(GOLFCOURSE_EXE) + " " + args + " 2>&1";
-  Outcome r{-1, ""};
-  FILE* p = popen(command.c_str(), "r");
-  if (p == nullptr) return r;
-  char buf[512];
-  while (fgets(buf, sizeof buf, p) != nullptr) r.output += buf;
-  const int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+using Outcome = tools_test::ToolRun;
+Outcome Golfcourse(const std::string& args) { return tools_test::RunTool(args); }
 
 struct Case {
   const char* name;

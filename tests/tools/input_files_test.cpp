@@ -16,6 +16,7 @@
 
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/tool_run.h"
 #include "tools/golfcourse/input_error.h"
 #include "tools/golfcourse/png_file.h"
 
@@ -62,25 +63,8 @@ std::vector<std::uint8_t> DeclaredPng(std::uint32_t width, std::uint32_t height)
   return png;
 }
 
-struct ToolRun {
-  int status;
-  std::string output;  // stdout and stderr together
-};
-
-// Runs the tool, stopped after 20 s: a command that waits on a FIFO shows as
-// status 124 instead of holding up the tests.
-ToolRun RunTool(const std::string& args, const std::string& shellFirst = "") {
-  const std::string command =
-      shellFirst + "timeout 20 " + std::string(GOLFCOURSE_EXE) + " " + args + " 2>&1";
-  ToolRun r{-1, ""};
-  FILE* p = popen(command.c_str(), "r");
-  if (p == nullptr) return r;
-  char buf[512];
-  while (fgets(buf, sizeof buf, p) != nullptr) r.output += buf;
-  const int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+using tools_test::RunTool;
+using tools_test::ToolRun;
 
 struct InputCase {
   const char* name;
