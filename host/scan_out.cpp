@@ -204,4 +204,14 @@ void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
   Scan(bios, colours, nowTurns, Lines{&changes}, out);
 }
 
+void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
+                    platform::ChangedLines& changes, Frame& out, ColourMode mode,
+                    ColourMode& shownMode) {
+  if (mode != shownMode) {
+    shownMode = mode;
+    changes.MarkAll();
+  }
+  ScanOutChanges(bios, nowTurns, changes, out, ColoursOf(mode));
+}
+
 }  // namespace host

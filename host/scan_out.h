@@ -41,4 +41,11 @@ void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
                     platform::ChangedLines& changes, Frame& out,
                     const ColourTable& colours = kCgaColours);
 
+// The same in the colours of the player's `mode`, for a back end that keeps its
+// frame made in `shownMode`: a frame kept in other colours is new in every pixel.
+// `shownMode` is then `mode`.
+void ScanOutChanges(const platform::VideoBios& bios, platform::Turns nowTurns,
+                    platform::ChangedLines& changes, Frame& out, ColourMode mode,
+                    ColourMode& shownMode);
+
 }  // namespace host

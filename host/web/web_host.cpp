@@ -237,12 +237,7 @@ void WebHost::PresentIfDue(platform::Turns now, const platform::VideoBios& scree
 
 bool WebHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
   platform::ChangedLines& changes = screen.Changes();
-  if (colours_ != shownColours_) {
-    // The picture is new in every pixel.
-    shownColours_ = colours_;
-    changes.MarkAll();
-  }
-  ScanOutChanges(screen, displayTurns, changes, frame_, ColoursOf(colours_));
+  ScanOutChanges(screen, displayTurns, changes, frame_, colours_, shownColours_);
   int width = 0, height = 0;
   golf_page_canvas_size(&width, &height);
   if (frame_.width <= 0 || frame_.height <= 0 || width <= 0 || height <= 0) return false;

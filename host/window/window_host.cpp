@@ -483,12 +483,7 @@ void WindowHost::PresentIfDue(platform::Turns now, const platform::VideoBios& sc
 
 bool WindowHost::Present(platform::Turns displayTurns, const platform::VideoBios& screen) {
   platform::ChangedLines& changes = screen.Changes();
-  if (colours_ != shownColours_) {
-    // The picture is new in every pixel.
-    shownColours_ = colours_;
-    changes.MarkAll();
-  }
-  ScanOutChanges(screen, displayTurns, changes, frame_, ColoursOf(colours_));
+  ScanOutChanges(screen, displayTurns, changes, frame_, colours_, shownColours_);
   if (frame_.width <= 0 || frame_.height <= 0) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return false;
