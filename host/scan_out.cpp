@@ -92,21 +92,55 @@ bool CursorLit(const platform::VideoBios& bios, platform::Turns nowTurns) {
 // glyph's byte, in the colours of one attribute.
 using HalfLines = std::array<std::array<std::uint32_t, 4>, 16>;
 
+// The text tables of every attribute, made when first used and kept for the
+// next scan-out while the colours stay the same: a screen keeps its attributes
+// from frame to frame, and remaking them each time cost 15 % of the scan-out of a
+// screen of 128 attributes.
+struct TextTables {
+  ColourTable colours{};
+  std::array<bool, 256> made{};
+  std::array<HalfLines, 256> byAttribute;
+
+  const HalfLines& For(std::uint8_t attr) {
+    HalfLines& halves = byAttribute[attr];
+    if (!made[attr]) {
+      made[attr] = true;
+      const std::uint32_t fg = Rgb(colours, attr & 0x0F);
+      const std::uint32_t bg = Rgb(colours, (attr >> 4) & 0x07);
+      for (unsigned bits = 0; bits < 16; ++bits) {
+        for (unsigned px = 0; px < 4; ++px) halves[bits][px] = (bits & (8u >> px)) != 0 ? fg : bg;
+      }
+    }
+    return halves;
+  }
+};
+
+TextTables& TablesFor(const ColourTable& colours) {
+  // 64 KiB: kept off the stack, which is small on the web page.
+  thread_local TextTables tables;
+  if (tables.colours != colours) {
+    tables.colours = colours;
+    tables.made.fill(false);
+  }
+  return tables;
+}
+
 // Text cells: foreground colour from bits 0-3 of the attribute, background from bits
 // 4-6. Bit 7 (blink) is shown steady: the characters never blink. Each line of a
-// cell is two table look-ups and two 16-byte copies, as in the graphics modes; the
-// tables are made for the attributes the screen uses, once a scan-out.
+// cell is two table look-ups and two 16-byte copies, as in the graphics modes.
 void ScanText(const platform::VideoBios& bios, const ColourTable& colours, platform::Turns nowTurns,
               const Lines& lines, Frame& out) {
   const platform::Font& font = bios.CellFont();
   const int height = font.Height();
   const int columns = bios.Columns();
   const auto& b800 = bios.Memory().Window(platform::VideoSegment::B800);
+  TextTables& tables = TablesFor(colours);
   std::array<const std::uint8_t*, 256> glyphs{};
   for (int code = 0; code < 256; ++code) glyphs[code] = font.Glyph(std::uint8_t(code)).data();
-  // 64 KiB: kept off the stack, which is small on the web page.
-  thread_local std::array<HalfLines, 256> byAttribute;
-  std::array<bool, 256> made{};
+  // Held in locals: a byte copy may alias anything, so fields would be read again
+  // after every copy.
+  const std::size_t width = std::size_t(out.width);
+  std::uint32_t* const pixels = out.pixels.data();
   for (int row = 0; row < bios.Rows(); ++row) {
     // The cells under the row's changed columns, on any of its lines.
     int firstCol = columns, endCol = 0;
@@ -118,19 +152,10 @@ void ScanText(const platform::VideoBios& bios, const ColourTable& colours, platf
     }
     for (int col = firstCol; col < endCol; ++col) {
       const int at = (row * columns + col) * 2;
-      const std::uint8_t attr = b800[at + 1];
-      HalfLines& halves = byAttribute[attr];
-      if (!made[attr]) {
-        made[attr] = true;
-        const std::uint32_t fg = Rgb(colours, attr & 0x0F);
-        const std::uint32_t bg = Rgb(colours, (attr >> 4) & 0x07);
-        for (unsigned bits = 0; bits < 16; ++bits) {
-          for (unsigned px = 0; px < 4; ++px) halves[bits][px] = (bits & (8u >> px)) != 0 ? fg : bg;
-        }
-      }
+      const HalfLines& halves = tables.For(b800[at + 1]);
       const std::uint8_t* glyph = glyphs[b800[at]];
-      std::uint32_t* dst = out.pixels.data() + std::size_t(row * height) * out.width + col * 8;
-      for (int line = 0; line < height; ++line, dst += out.width) {
+      std::uint32_t* dst = pixels + std::size_t(row * height) * width + col * 8;
+      for (int line = 0; line < height; ++line, dst += width) {
         const unsigned bits = glyph[line];
         std::memcpy(dst, halves[bits >> 4].data(), sizeof(HalfLines::value_type));
         std::memcpy(dst + 4, halves[bits & 15].data(), sizeof(HalfLines::value_type));
