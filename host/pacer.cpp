@@ -14,11 +14,11 @@ std::uint64_t SecondsToTicks(double seconds, std::uint64_t ticksPerSecond) {
 }  // namespace
 
 Pacer::Pacer(double turnSeconds, double speed, std::uint64_t ticksPerSecond,
-             double keyWaitAheadSeconds)
+             double keyWaitAheadSeconds, double aheadSeconds)
     : ticksPerSecond_(ticksPerSecond),
       turnSeconds_(turnSeconds),
       ticksPerTurn_(turnSeconds / speed * static_cast<double>(ticksPerSecond)),
-      aheadTicks_(SecondsToTicks(kAheadSeconds, ticksPerSecond)),
+      aheadTicks_(SecondsToTicks(aheadSeconds, ticksPerSecond)),
       keyWaitAheadTicks_(SecondsToTicks(keyWaitAheadSeconds, ticksPerSecond)),
       behindTicks_(SecondsToTicks(kBehindSeconds, ticksPerSecond)) {}
 

@@ -34,10 +34,10 @@ class Pacer {
   // stalled) moves the anchor instead of rushing to catch up.
   static constexpr double kBehindSeconds = 0.050;
 
-  // `keyWaitAheadSeconds`: the slack of a key wait. A host whose every sleep costs
-  // more than the window's takes a longer one.
+  // `keyWaitAheadSeconds`: the slack of a key wait, `aheadSeconds` the ordinary
+  // one. A host whose every sleep costs more than the window's takes longer ones.
   Pacer(double turnSeconds, double speed, std::uint64_t ticksPerSecond,
-        double keyWaitAheadSeconds = kKeyWaitAheadSeconds);
+        double keyWaitAheadSeconds = kKeyWaitAheadSeconds, double aheadSeconds = kAheadSeconds);
 
   // What a service is to the pacing: a keyboard check and a busy-wait show and
   // sound nothing, any other service may.

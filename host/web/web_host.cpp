@@ -53,6 +53,13 @@ constexpr std::size_t kAudioRestSamples = 44100;
 // sleep at once as in the window, and nothing is shown or heard in such a stretch.
 constexpr double kKeyWaitAheadSeconds = 0.100;
 
+// The ordinary slack of the page's pacing. A sleep shorter than 4 ms is a message's
+// hop and then a timer (browsers stretch a chain of short timers to 4 ms), so the
+// page runs ahead by up to 4 ms before it sleeps, a quarter of a display refresh,
+// where the window runs 1 ms: the title's question otherwise slept 1 ms after most
+// of the marker's blinks, its glyph and keyboard check taking 0.9 ms on golf640.
+constexpr double kAheadSeconds = 0.004;
+
 std::uint64_t WallTicks() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 
 // The page has one game, and so one host.
@@ -70,7 +77,8 @@ void ShowPageMessage(const std::string& text, bool stopped) {
 
 WebHost::WebHost(const WebOptions& options)
     : options_(options),
-      pacer_(options.turnSeconds, options.speed, kTicksPerSecond, kKeyWaitAheadSeconds),
+      pacer_(options.turnSeconds, options.speed, kTicksPerSecond, kKeyWaitAheadSeconds,
+             kAheadSeconds),
       audioRest_(kAudioRestSamples),
       frames_(kPresentIntervalTicks),
       colours_(options.colours) {
