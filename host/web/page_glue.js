@@ -8,13 +8,15 @@
 // full screen; the canvas when not given), Module.onGameEnded (called when the
 // game is over) and Module.onGameMessage (called with a message for the player and
 // whether the game stopped because of it). It sets Module.pressKey(code, key) for
-// keys of its own.
+// keys of its own, and Module.pictureSurface: what the picture is drawn on (the
+// canvas, or the OffscreenCanvas it handed its drawing to), to read it back.
 
 mergeInto(LibraryManager.library, {
   $GolfPage: {
     program: '',
     sampleRate: 44100,  // asked of Web Audio, as the host says
-    context: null,  // the canvas's 2D context
+    surface: null,  // what the picture is drawn on: the canvas or its OffscreenCanvas
+    context: null,  // the surface's 2D context
     wake: null,     // ends the current wait early
     channel: null,  // a message channel: a way back to the game with no timer's delay
     dataFolder: '',
@@ -27,7 +29,7 @@ mergeInto(LibraryManager.library, {
     // The canvas's pixels are the device's: the picture is scaled here, sharply,
     // rather than smoothed by the browser.
     fitCanvas: function(width, height) {
-      var canvas = Module['canvas'];
+      var canvas = GolfPage.surface;
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
@@ -154,8 +156,15 @@ mergeInto(LibraryManager.library, {
     performance.mark('golf-started');
     GolfPage.program = UTF8ToString(program);
     GolfPage.sampleRate = sampleRate;
+    // Drawn through an OffscreenCanvas, each change of the picture goes to the
+    // browser's compositor as it is made, without a frame of the whole page (its
+    // style, paint and commit): at the title's blinking marker that took a quarter
+    // of what the whole browser spent. Where there is none, the canvas is drawn on.
     var canvas = Module['canvas'];
-    GolfPage.context = canvas.getContext('2d', {alpha: false});
+    GolfPage.surface = canvas.transferControlToOffscreen ? canvas.transferControlToOffscreen()
+                                                         : canvas;
+    Module['pictureSurface'] = GolfPage.surface;
+    GolfPage.context = GolfPage.surface.getContext('2d', {alpha: false});
     GolfPage.watchCanvas();
     document.addEventListener('keydown', GolfPage.onKeyDown);
     document.addEventListener('pointerdown', GolfPage.startAudio);
@@ -282,14 +291,14 @@ mergeInto(LibraryManager.library, {
   },
 
   golf_page_canvas_size: function(width, height) {
-    var canvas = Module['canvas'];
+    var canvas = GolfPage.surface;
     HEAP32[width >> 2] = canvas.width;
     HEAP32[height >> 2] = canvas.height;
   },
 
   golf_page_clear__deps: ['$GolfPage'],
   golf_page_clear: function() {
-    var canvas = Module['canvas'];
+    var canvas = GolfPage.surface;
     GolfPage.context.fillStyle = '#000';
     GolfPage.context.fillRect(0, 0, canvas.width, canvas.height);
   },

@@ -50,7 +50,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "window"))
-from compare_screens import MIN_MATCHING, TOLERANCE, read_png  # noqa: E402
+from compare_screens import MIN_MATCHING, TOLERANCE, picture_rectangle, read_png  # noqa: E402
 from devtools import Browser  # noqa: E402
 from phone import phone_plays, plays_offline, takes_a_new_build  # noqa: E402
 
@@ -66,11 +66,14 @@ SETTLE_CHECKS = 100
 # rectangle the back end draws into (host::FitPicture), as base64 RGB bytes.
 SAMPLE_CANVAS = """
 (() => {
-  const canvas = Module.canvas, cw = canvas.width, ch = canvas.height;
+  // Nothing before the game has begun drawing (the canvas is not yet handed over).
+  const surface = Module.pictureSurface;
+  if (!surface) return '';
+  const cw = surface.width, ch = surface.height;
   let x0 = 0, y0 = 0, w = cw, h = ch;
   if (cw * 3 > ch * 4) { w = Math.floor((ch * 4 + 1) / 3); x0 = Math.floor((cw - w) / 2); }
   else { h = Math.floor((cw * 3 + 2) / 4); y0 = Math.floor((ch - h) / 2); }
-  const data = canvas.getContext('2d').getImageData(0, 0, cw, ch).data;
+  const data = surface.getContext('2d').getImageData(0, 0, cw, ch).data;
   const sw = %d, sh = %d;
   let text = '';
   for (let y = 0; y < sh; ++y) {
@@ -160,11 +163,37 @@ class Page:
     def share_matching(self, expected, tolerance=TOLERANCE):
         width, height, rows = expected
         samples = base64.b64decode(self.browser.evaluate(SAMPLE_CANVAS % (width, height)))
+        if not samples:
+            return 0.0
         matching = 0
         for y in range(height):
             for x in range(width):
                 at = (y * width + x) * 3
                 if all(abs(samples[at + i] - rows[y][x][i]) <= tolerance for i in range(3)):
+                    matching += 1
+        return matching / (width * height)
+
+    def shown_matching(self, expected, tolerance=TOLERANCE):
+        """The share of `expected`'s pixels that the page shows, as the browser puts
+        it on the screen (a screenshot of the canvas's place), within `tolerance`:
+        the picture must reach the screen, not only the surface it is drawn on."""
+        width, height, rows = expected
+        left, top, cw, ch = self.browser.evaluate(
+            "(() => { const r = Module.canvas.getBoundingClientRect();"
+            " return [r.left, r.top, r.width, r.height]; })()")
+        shot = self.browser.call("Page.captureScreenshot", {
+            "format": "png", "clip": {"x": left, "y": top, "width": cw, "height": ch, "scale": 1}})
+        with tempfile.NamedTemporaryFile(suffix=".png") as kept:
+            kept.write(base64.b64decode(shot["data"]))
+            kept.flush()
+            shot_width, shot_height, shown = read_png(kept.name)
+        x0, y0, w, h = picture_rectangle(shot_width, shot_height)
+        matching = 0
+        for y in range(height):
+            row = shown[y0 + int((y + 0.5) * h / height)]
+            for x in range(width):
+                pixel = row[x0 + int((x + 0.5) * w / width)]
+                if all(abs(pixel[i] - rows[y][x][i]) <= tolerance for i in range(3)):
                     matching += 1
         return matching / (width * height)
 
@@ -303,6 +332,10 @@ def play_and_save(page, browser, url):
     browser.navigate(url)
     clicked = click_program(browser, page.program)
     shown = page.wait_showing(title, "the title screen")
+    on_screen = page.shown_matching(read_png(title))
+    if on_screen < MIN_MATCHING:
+        raise SystemExit(f"{page.program}'s title is drawn but not shown: {on_screen:.2%} of "
+                         f"the screenshot's samples match")
     # The title is drawn a moment before the game first looks for a key, and
     # the page marks that look only then: wait for the mark.
     deadline = time.monotonic() + 30
