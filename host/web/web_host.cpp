@@ -56,7 +56,7 @@ constexpr double kKeyWaitAheadSeconds = 0.100;
 // The ordinary slack of the page's pacing. A sleep shorter than 4 ms is a message's
 // hop and then a timer (browsers stretch a chain of short timers to 4 ms), so the
 // page runs ahead by up to 4 ms before it sleeps, a quarter of a display refresh,
-// where the window runs 1 ms: the title's question otherwise slept 1 ms after most
+// where the window runs 1 ms: the title's question otherwise slept 1 ms after many
 // of the marker's blinks, its glyph and keyboard check taking 0.9 ms on golf640.
 constexpr double kAheadSeconds = 0.004;
 

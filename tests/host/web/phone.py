@@ -36,9 +36,9 @@ MIN_KEY_PX = 44
 PIXEL_RATIO = 1600 / 390
 
 
-def emulate_phone(browser, width, height):
+def emulate_phone(browser, width, height, ratio=PIXEL_RATIO):
     browser.call("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": PIXEL_RATIO,
+                 {"width": width, "height": height, "deviceScaleFactor": ratio,
                   "mobile": True})
     browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
