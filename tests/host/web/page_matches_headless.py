@@ -122,6 +122,19 @@ def skip(why):
     sys.exit(SKIPPED)
 
 
+def share_alike(expected, sample, tolerance):
+    """The share of `expected`'s pixels whose `sample(x, y)` (red, green, blue) is
+    within `tolerance` of them in every channel."""
+    width, height, rows = expected
+    matching = 0
+    for y in range(height):
+        for x in range(width):
+            pixel = sample(x, y)
+            if all(abs(pixel[i] - rows[y][x][i]) <= tolerance for i in range(3)):
+                matching += 1
+    return matching / (width * height)
+
+
 class Page:
     """The page in the browser, and the headless runs it is compared with."""
 
@@ -161,23 +174,21 @@ class Page:
         return self.recorded()
 
     def share_matching(self, expected, tolerance=TOLERANCE):
-        width, height, rows = expected
+        width, height, _ = expected
         samples = base64.b64decode(self.browser.evaluate(SAMPLE_CANVAS % (width, height)))
         if not samples:
             return 0.0
-        matching = 0
-        for y in range(height):
-            for x in range(width):
-                at = (y * width + x) * 3
-                if all(abs(samples[at + i] - rows[y][x][i]) <= tolerance for i in range(3)):
-                    matching += 1
-        return matching / (width * height)
+
+        def sample(x, y):
+            at = (y * width + x) * 3
+            return samples[at:at + 3]
+        return share_alike(expected, sample, tolerance)
 
     def shown_matching(self, expected, tolerance=TOLERANCE):
         """The share of `expected`'s pixels that the page shows, as the browser puts
         it on the screen (a screenshot of the canvas's place), within `tolerance`:
         the picture must reach the screen, not only the surface it is drawn on."""
-        width, height, rows = expected
+        width, height, _ = expected
         left, top, cw, ch = self.browser.evaluate(
             "(() => { const r = Module.canvas.getBoundingClientRect();"
             " return [r.left, r.top, r.width, r.height]; })()")
@@ -188,14 +199,10 @@ class Page:
             kept.flush()
             shot_width, shot_height, shown = read_png(kept.name)
         x0, y0, w, h = picture_rectangle(shot_width, shot_height)
-        matching = 0
-        for y in range(height):
-            row = shown[y0 + int((y + 0.5) * h / height)]
-            for x in range(width):
-                pixel = row[x0 + int((x + 0.5) * w / width)]
-                if all(abs(pixel[i] - rows[y][x][i]) <= tolerance for i in range(3)):
-                    matching += 1
-        return matching / (width * height)
+
+        def sample(x, y):
+            return shown[y0 + int((y + 0.5) * h / height)][x0 + int((x + 0.5) * w / width)]
+        return share_alike(expected, sample, tolerance)
 
     def wait_showing(self, picture, what, limit=60, tolerance=TOLERANCE):
         """Waits until the canvas shows `picture` (each sample within `tolerance` of
